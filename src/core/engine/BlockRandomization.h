@@ -1,11 +1,18 @@
 // Permuted-block randomization of one list: PlanBlocks decides the block sizes, AllocateArms gives every
-// position of every block its arm. Both draw from the list's stream, in that order; the order of draws is
-// part of every list.
+// position of every block its arm. Both draw from the list's stream, the whole plan first, then the blocks'
+// arms in order; that order of draws is part of every list.
+//
+// The plan is not kept. PlanBlocks draws it once, to know whether it can be made and to bring the stream to
+// where the allocation starts; AllocateArms then draws it again from a copy of the generator taken at the
+// list's start, one block at a time, beside the allocation's own draws. A list of any length is so handed
+// out block by block, in memory for one block.
 #pragma once
 
 #include "core/engine/ListStream.h"
+#include "core/engine/TRandomGenerator.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,35 +28,79 @@ struct BlockParameters {
 
 enum class Allocation { Complete, Incomplete };
 
-// The work tables of one generation; they are reused from center to center.
+// The block sizes of a plan in the order it draws them.
+class BlockPlanner {
+public:
+    static constexpr int kMaxConsecutiveRejections = 1000;
+
+    // REQUIRES fixed mode: fixedBlockSize >= 1. Variable mode: 1 <= armCount <= minBlockSize < maxBlockSize,
+    // and n + maxBlockSize within the signed 32-bit range.
+    BlockPlanner(const BlockParameters& parameters, std::int32_t n) : parameters_(parameters), n_(n) {}
+
+    // The next block's size, or 0 once the blocks cover the n patients (at once for n <= 0) or the
+    // variable mode has drawn 1001 candidates in a row that cannot be placed (failed()).
+    [[nodiscard]] std::int32_t next(ListStream& stream);
+    [[nodiscard]] bool failed() const { return failed_; }
+
+private:
+    [[nodiscard]] std::int32_t nextVariable(ListStream& stream);
+
+    BlockParameters parameters_;
+    std::int32_t n_;
+    // 64-bit, so that no fixed block size can make the sum wrap; in the variable mode it never passes n.
+    std::int64_t covered_ = 0;
+    bool failed_ = false;
+};
+
+// One block of the plan with the arms of its positions inside the list.
+struct AllocatedBlock {
+    // As planned: a last fixed block may reach past the end of the list.
+    std::int32_t size = 0;
+    // The arm of every position of the block inside the list, 1-based; 0 = left unassigned.
+    std::span<const std::int32_t> arms;
+};
+
 class BlockRandomization {
 public:
     // The generation guards guarantee the preconditions below before anything is planned.
     static constexpr std::int32_t kMaxArms = 65536;
-    static constexpr int kMaxConsecutiveRejections = 1000;
 
-    // Fills blockSizes() with the plan for n patients and a terminating 0; n <= 0 plans no block. Returns
-    // false when the variable mode draws 1001 candidates in a row that cannot be placed.
-    // REQUIRES fixed mode: fixedBlockSize >= 1. Variable mode: 1 <= armCount <= minBlockSize < maxBlockSize,
-    // and n + maxBlockSize within the signed 32-bit range.
-    [[nodiscard]] bool PlanBlocks(const BlockParameters& parameters, std::int32_t n, ListStream& stream);
+    // A list of n patients whose draws start from `seed` on the shared `generator`.
+    // REQUIRES: the planner's preconditions; 1 <= armCount <= kMaxArms entries in armRatios, all >= 0 with a
+    // sum from 1 to 2^31 - 1, and every ratio times every planned block size within the signed 32-bit range.
+    BlockRandomization(const BlockParameters& parameters, std::int32_t n,
+                       std::span<const std::int32_t> armRatios, TRandomGenerator& generator,
+                       std::int32_t seed);
+    BlockRandomization(const BlockRandomization&) = delete;
+    BlockRandomization& operator=(const BlockRandomization&) = delete;
 
-    // Fills patientArms() for n patients block by block (none for n <= 0). Incomplete when a drawn position
-    // lies at or beyond n; the positions not reached stay 0.
-    // REQUIRES: 1 <= armCount <= kMaxArms entries in armRatios, all >= 0 with a sum from 1 to 2^31 - 1,
-    // and every ratio times every planned block size within the signed 32-bit range.
-    [[nodiscard]] Allocation AllocateArms(std::int32_t n, std::span<const std::int32_t> armRatios,
-                                          ListStream& stream);
+    // Draws the whole plan. False when the variable mode draws 1001 candidates in a row that cannot be
+    // placed; then no block is handed out.
+    [[nodiscard]] bool PlanBlocks();
 
-    [[nodiscard]] const std::vector<std::int32_t>& blockSizes() const { return blockSizes_; }
-    [[nodiscard]] const std::vector<std::int32_t>& patientArms() const { return patientArms_; }
+    // The next block of the plan with its arms; nullopt after the last. Once a drawn position lies at or
+    // beyond n the allocation is incomplete: the positions of that block not reached, and of every later
+    // block, stay 0, and no more draws are made.
+    // REQUIRES: PlanBlocks() returned true.
+    [[nodiscard]] std::optional<AllocatedBlock> AllocateArms();
+    [[nodiscard]] Allocation allocation() const { return allocation_; }
 
 private:
-    void planFixed(std::int32_t blockSize, std::int32_t n);
-    [[nodiscard]] bool planVariable(const BlockParameters& parameters, std::int32_t n, ListStream& stream);
+    // Gives the block of `blockSize` starting at start_ its arms in arms_.
+    void allocateBlock(std::int32_t blockSize);
 
-    std::vector<std::int32_t> blockSizes_;
-    std::vector<std::int32_t> patientArms_;
+    BlockParameters parameters_;
+    std::int32_t n_;
+    std::span<const std::int32_t> armRatios_;
+    std::int32_t ratioSum_ = 0;
+    TRandomGenerator replayGenerator_; // the generator as the list started, for drawing the plan again
+    ListStream stream_;
+    ListStream replayStream_;
+    BlockPlanner replay_;
+    bool planned_ = false;
+    std::int64_t start_ = 0; // the list position of the next block
+    Allocation allocation_ = Allocation::Complete;
+    std::vector<std::int32_t> arms_;
     std::vector<std::int32_t> armQuota_;
 };
 

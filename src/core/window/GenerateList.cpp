@@ -4,8 +4,10 @@
 #include "core/design/GenerationChecks.h"
 #include "core/design/Limits.h"
 #include "core/engine/BlockRandomization.h"
+#include "core/engine/ListSink.h"
 #include "core/engine/ListStream.h"
 #include "core/engine/ListText.h"
+#include "core/engine/PatientLines.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormLang.h"
@@ -20,10 +22,8 @@ namespace {
 
 // The longest decimal text of a 32-bit number: a sign and ten digits.
 constexpr std::int64_t kInt32Digits = 11;
-// What the buffer reserves per patient line beside its description: two numbers, two tabs, a line feed.
-constexpr auto kReservedPatientLineBytes = static_cast<std::size_t>(2 * kInt32Digits + 3);
 
-// The bounds of the estimate below, each at least what the text can hold.
+// The bounds of the estimate below, each at least what the list view's text can hold.
 // A patient line beside its description: patient number, tab, arm number (up to kMaxArms), tab, line feed.
 constexpr std::int64_t kArmNumberDigits = 6;
 constexpr std::int64_t kPatientLineBytes = kInt32Digits + 1 + kArmNumberDigits + 1 + 1;
@@ -37,8 +37,9 @@ constexpr std::int64_t kCenterSeedRange = std::int64_t{1} << 31;
 
 class ListGeneration {
 public:
-    ListGeneration(const GenerationInput& input, TRandomGenerator& generator)
-        : input_(input), generator_(generator), checked_{input.working, std::nullopt}, writer_(result_.text) {
+    ListGeneration(const GenerationInput& input, TRandomGenerator& generator, const ListOutput& output)
+        : input_(input), generator_(generator), output_(output), checked_{input.working, std::nullopt},
+          writer_(output.sink, output.lineEnds) {
         descriptions_.push_back(input.armDescriptionHeading);
         for (const auto& arm : input.design.arms.visible())
             descriptions_.push_back(arm.description);
@@ -49,11 +50,15 @@ public:
         const GenerationCheckContext context{input_.design, input_.messages};
         if (!CheckGeneration(context, checked_) || !CheckGenerationLimits(context, checked_))
             return finish(GenerationOutcome::Stopped);
-        if (estimatedTextBytes() > limits::kMaxListTextBytes) {
+        const std::int64_t textBytes = estimatedTextBytes();
+        if (textBytes > limits::kMaxListTextBytes) {
             input_.messages.show("MessageListTextTooLarge");
             checked_.pageToActivate = Page::Arme;
             return finish(GenerationOutcome::Stopped);
         }
+        output_.sink.expect(static_cast<std::size_t>(textBytes));
+        lines_.emplace(writer_, descriptions_, static_cast<std::int32_t>(working().armRatios.size()),
+                       input_.options.markBlocks ? &input_.blockSeparatorLine : nullptr);
         return input_.design.perCenterLists ? perCenter() : single();
     }
 
@@ -65,13 +70,13 @@ private:
         if (input_.options.printSeed)
             writer_.text(fixed::kSeedLinePrefix).number(seed).text(fixed::kSeedSuffix);
         writer_.endLine();
-        ListStream stream(generator_, seed);
-        if (!blocks_.PlanBlocks(parameters(), working().patientCount, stream)) {
+        BlockRandomization blocks(parameters(), working().patientCount, working().armRatios, generator_,
+                                  seed);
+        if (!blocks.PlanBlocks()) {
             input_.messages.show("MessageBlockRestictions");
             return finish(GenerationOutcome::Stopped);
         }
-        allocateAndWrite(working().patientCount, stream);
-        recordList(seed, {}, {});
+        allocateAndWrite(blocks, recordList(seed, {}, {}));
         return finish(GenerationOutcome::Generated);
     }
 
@@ -89,14 +94,14 @@ private:
             }
             const std::int32_t seed = centerSeeds[static_cast<std::size_t>(center - 1)];
             writeCenterHeading(center, seed);
-            ListStream stream(generator_, seed);
-            if (!blocks_.PlanBlocks(parameters(), *size, stream)) {
+            BlockRandomization blocks(parameters(), *size, working().armRatios, generator_, seed);
+            const bool planned = blocks.PlanBlocks();
+            ListRecord* record = recordCenter(center, seed);
+            if (!planned) {
                 input_.messages.show("MessageBlockRestictions");
-                recordFailedCenter(center, seed);
                 continue;
             }
-            allocateAndWrite(*size, stream);
-            recordCenter(center, seed);
+            allocateAndWrite(blocks, record);
         }
         return finish(GenerationOutcome::Generated);
     }
@@ -124,53 +129,46 @@ private:
         writer_.endLine();
     }
 
-    void allocateAndWrite(std::int32_t n, ListStream& stream) {
-        if (blocks_.AllocateArms(n, working().armRatios, stream) == Allocation::Incomplete)
-            input_.messages.show("MessageInvalidParameter");
-        reserveFor(n);
-        writePatientLines(writer_, blocks_.patientArms(), blocks_.blockSizes(), descriptions_,
-                          input_.options.markBlocks ? &input_.blockSeparatorLine : nullptr);
+    // The list's blocks in order, each written as it is allocated; recorded when `record` is not null.
+    void allocateAndWrite(BlockRandomization& blocks, ListRecord* record) {
+        lines_->restartNumbering();
+        bool incompleteShown = false;
+        while (const auto block = blocks.AllocateArms()) {
+            if (!incompleteShown && blocks.allocation() == Allocation::Incomplete) {
+                input_.messages.show("MessageInvalidParameter");
+                incompleteShown = true;
+            }
+            lines_->block(block->size, block->arms);
+            if (record) {
+                record->blockSizes.push_back(block->size);
+                record->patientArms.insert(record->patientArms.end(), block->arms.begin(), block->arms.end());
+            }
+        }
     }
 
-    // The list just allocated: its seed as printed, its block plan and its patients' arms.
-    void recordList(std::int32_t seed, std::string_view centerNumber, std::string_view centerDescription) {
+    // The record of a list about to be written: its seed as printed and where it belongs; its block plan
+    // and patients' arms follow as they are allocated. Null when the output records no list.
+    ListRecord* recordList(std::int32_t seed, std::string_view centerNumber,
+                           std::string_view centerDescription) {
+        if (!output_.recordLists)
+            return nullptr;
         ListRecord& list = result_.lists.emplace_back();
         list.perCenter = input_.design.perCenterLists;
         list.centerNumber = centerNumber;
         list.centerDescription = centerDescription;
         list.seed = seed;
-        const auto& plan = blocks_.blockSizes();
-        list.blockSizes.assign(plan.begin(), std::find(plan.begin(), plan.end(), 0));
-        list.patientArms = blocks_.patientArms();
+        return &list;
     }
-    void recordCenter(std::int32_t center, std::int32_t seed) {
+    ListRecord* recordCenter(std::int32_t center, std::int32_t seed) {
         const auto& centers = input_.design.centers;
         if (centers.contains(center))
-            recordList(seed, centers.at(center).number, centers.at(center).description);
-        else
-            recordList(seed, {}, {});
-    }
-    void recordFailedCenter(std::int32_t center, std::int32_t seed) {
-        recordCenter(center, seed);
-        result_.lists.back().blockSizes.clear();
-        result_.lists.back().patientArms.clear();
+            return recordList(seed, centers.at(center).number, centers.at(center).description);
+        return recordList(seed, {}, {});
     }
 
-    // Room for n patient lines and their separators, so a long list is written without reallocations.
-    // A list of no or a negative number of patients has no line to make room for.
-    void reserveFor(std::int32_t n) {
-        if (n <= 0)
-            return;
-        std::size_t longest = 0;
-        for (auto description : descriptions_)
-            longest = std::max(longest, description.size());
-        const std::size_t perLine =
-            kReservedPatientLineBytes + longest + input_.blockSeparatorLine.size() / 2;
-        result_.text.reserve(result_.text.size() + static_cast<std::size_t>(n) * perLine);
-    }
-
-    // An upper bound of the list text's size, from the checked working values: long descriptions in a
-    // long list could otherwise ask for more memory than any machine has.
+    // An upper bound of the list view's text, from the checked working values: long descriptions in a
+    // long list could otherwise ask for more memory than any machine has. The export form is larger by
+    // its carriage returns.
     [[nodiscard]] std::int64_t estimatedTextBytes() const {
         const auto& design = input_.design;
         std::int64_t longest = 0;
@@ -209,28 +207,39 @@ private:
     }
 
     GenerationResult finish(GenerationOutcome outcome) {
+        writer_.flush();
         result_.outcome = outcome;
         result_.pageToActivate = checked_.pageToActivate;
         result_.working = std::move(checked_.working);
         return std::move(result_);
     }
     GenerationResult finishWithoutText() {
-        result_.text.clear();
+        writer_.discard();
         return finish(GenerationOutcome::Stopped);
     }
 
     const GenerationInput& input_;
     TRandomGenerator& generator_;
+    const ListOutput& output_;
     CheckedDesign checked_;
     GenerationResult result_;
     ListTextWriter writer_;
-    BlockRandomization blocks_;
+    std::optional<PatientLineWriter> lines_;
     std::vector<std::string_view> descriptions_;
 };
 
 } // namespace
 
 GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator) {
+    std::string text;
+    StringSink sink(text);
+    GenerationResult result = generateList(input, generator, ListOutput{sink, LineEnds::Lf, true});
+    result.text = std::move(text);
+    return result;
+}
+
+GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
+                              const ListOutput& output) {
     RecordingPrompter recorder(input.messages.prompter());
     const Messages recordingMessages(input.messages.formLang(), recorder);
     const GenerationInput recorded{input.design,
@@ -240,7 +249,7 @@ GenerationResult generateList(const GenerationInput& input, TRandomGenerator& ge
                                    input.blockSeparatorLine,
                                    input.centerLinePrefix,
                                    input.armDescriptionHeading};
-    GenerationResult result = ListGeneration(recorded, generator).run();
+    GenerationResult result = ListGeneration(recorded, generator, output).run();
     result.questions = recorder.takeQuestions();
     return result;
 }

@@ -4,6 +4,7 @@
 #include "core/audit/GenerationRecord.h"
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
+#include "core/engine/ListText.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace kelvaron {
 
+class ListSink;
 class Messages;
 class TRandomGenerator;
 
@@ -38,12 +40,21 @@ enum class GenerationOutcome {
     Stopped,   // the command ended before any patient line
 };
 
+// Where a generation writes its list text.
+struct ListOutput {
+    ListSink& sink;
+    LineEnds lineEnds = LineEnds::Lf;
+    // Whether the result keeps every list's block plan and arms (GenerationResult::lists) for the report and
+    // the tables. Without them a list streamed to a file needs memory for one block, whatever its length.
+    bool recordLists = true;
+};
+
 // What one generation leaves for the window to apply, and what the report and the tables read, so that no
 // reader has to parse the text.
 struct GenerationResult {
     // Windows-1252 lines, each ended by a line feed: what the list view shows afterwards. The title alone
     // after a stop in the checks, title and seed after a failed single-list plan, empty after
-    // "Internal Error #61" or an unreadable center size.
+    // "Internal Error #61" or an unreadable center size. Empty when the text went to a ListOutput.
     std::string text;
     GenerationOutcome outcome = GenerationOutcome::Stopped;
     // The page a check sent the user to; nullopt keeps the active page.
@@ -53,7 +64,7 @@ struct GenerationResult {
     // Every question the checks asked, with the answer given, in the order asked.
     std::vector<AnsweredQuestion> questions;
     // Every list whose heading was written, in list order: the study's, or one per center. A center whose
-    // plan failed has neither blocks nor patients.
+    // plan failed has neither blocks nor patients. Empty when the output does not record the lists.
     std::vector<ListRecord> lists;
 };
 
@@ -63,9 +74,15 @@ struct GenerationResult {
 [[nodiscard]] GenerationRecord takeGenerationRecord(const TStudyDesign& design, const ListOptions& options,
                                                     GenerationResult& result);
 
-// Runs the checks and writes the list text. Messages are shown as the checks and the lists go; every
-// list draws from `generator`, whose shared table the generation leaves in its new state. Never throws
-// for any design: a list of no or a negative number of patients has its heading and no patient line.
+// Runs the checks and writes the list text into the result's text, recording every list. Messages are shown
+// as the checks and the lists go; every list draws from `generator`, whose shared table the generation
+// leaves in its new state. Never throws for any design: a list of no or a negative number of patients has
+// its heading and no patient line.
 [[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator);
+
+// The same generation with its text written to `output` as it goes. When the text turns out to be no list
+// (outcome Stopped with an empty list view), the output's sink is told to discard it.
+[[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
+                                            const ListOutput& output);
 
 } // namespace kelvaron
