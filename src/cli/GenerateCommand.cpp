@@ -2,6 +2,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CliPrompter.h"
+#include "core/audit/ExportDigest.h"
 #include "core/audit/GenerationReport.h"
 #include "core/audit/ListCsv.h"
 #include "core/audit/RedcapTable.h"
@@ -38,10 +39,15 @@ struct AuditFile {
     std::string bytes;
 };
 
+bool wantsAuditFiles(const GenerateOptions& options) {
+    return options.report || options.csv || options.redcap;
+}
+
 // The report and tables the options ask for, or nullopt when the REDCap table is refused (the message
-// says why).
+// says why). `exportedListSha256Hex` is the digest of the list as exported, which the report states.
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
-                                                   const Messages& messages) {
+                                                   const Messages& messages,
+                                                   const std::string& exportedListSha256Hex) {
     const GenerationRecord& record = *list.generation;
     std::vector<AuditFile> files;
     if (options.redcap) {
@@ -57,11 +63,22 @@ std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& option
     if (options.report) {
         SystemClock clock;
         // A generation follows a passed self-test only.
-        const ReportFacts facts =
-            reportFacts(cliProgramIdentity(), true, clock.calendarSeconds(), list.designFile, list.listText);
+        const ReportFacts facts = reportFacts(cliProgramIdentity(), true, clock.calendarSeconds(),
+                                              list.designFile, exportedListSha256Hex);
         files.push_back({*options.report, generationReport(record, facts, list.formLang)});
     }
     return files;
+}
+
+// Writes the prepared report and tables; false (with the message) at the first that cannot be written.
+bool writeAuditFiles(const std::vector<AuditFile>& files, CliPrompter& prompter) {
+    for (const auto& file : files) {
+        if (writeFileAtomically(file.path, file.bytes) != WriteFileStatus::Written) {
+            prompter.error(cannotWriteMessage(file.path));
+            return false;
+        }
+    }
+    return true;
 }
 
 // The outcome of a run that ended before the list view was filled.
@@ -123,7 +140,7 @@ std::optional<GenerateOptions> parseGenerateOptions(std::span<const std::string>
 }
 
 GeneratedList generateList(const GenerateOptions& options, const std::filesystem::path& languageDir,
-                           CliPrompter& prompter, std::ostream& err) {
+                           CliPrompter& prompter, std::ostream& err, const ListOutput* output) {
     SystemClock clock;
     TRandomGenerator generator;
     // The window's texts, translated by the language file the window would take;
@@ -154,7 +171,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     if (!designPageLeft)
         return withoutList(kExitStopped);
 
-    const GenerationOutcome outcome = model.BitBtnStartClick();
+    const GenerationOutcome outcome = output ? model.generateInto(*output) : model.BitBtnStartClick();
     const bool shownMessages = prompter.shownCount() > 0 || messagesBefore > 0;
     int exitCode = shownMessages ? kExitWithMessages : kExitGenerated;
     if (outcome == GenerationOutcome::Stopped)
@@ -171,30 +188,47 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
 
 int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,
                 std::ostream& err) {
+    if (options.output)
+        return runGenerateToFile(options, languageDir, err);
     CliPrompter prompter(err, options.answerYes);
     const GeneratedList list = generateList(options, languageDir, prompter, err);
     // Every file is made before any is written, so a refused table leaves all of them as they were.
     std::vector<AuditFile> auditFiles;
     if (list.generation) {
-        auto made = auditFilesOf(options, list, Messages(list.formLang, prompter));
+        auto made = auditFilesOf(options, list, Messages(list.formLang, prompter),
+                                 exportedListSha256Hex(list.listText));
         if (!made)
             return kExitUsage;
         auditFiles = std::move(*made);
     }
-    if (!options.output) {
-        out << utf8FromCp1252(list.listText);
-    } else {
-        if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
-            return list.exitCode;
-        if (!exportList(*options.output, list.listText, prompter))
+    out << utf8FromCp1252(list.listText);
+    if (!writeAuditFiles(auditFiles, prompter))
+        return kExitUsage;
+    return list.exitCode;
+}
+
+int runGenerateToFile(const GenerateOptions& options, const std::filesystem::path& languageDir,
+                      std::ostream& err) {
+    CliPrompter prompter(err, options.answerYes);
+    // The list goes into the file's temporary copy as it is generated, in the export form; the file is
+    // replaced only once the run has generated a list and made every other file.
+    ListExportFile file(*options.output);
+    ExportDigest digest(file);
+    ListSink& sink = options.report ? static_cast<ListSink&>(digest) : file;
+    const ListOutput output{sink, LineEnds::CrLf, wantsAuditFiles(options)};
+    const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
+    if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
+        return list.exitCode;
+    std::vector<AuditFile> auditFiles;
+    if (list.generation) {
+        auto made = auditFilesOf(options, list, Messages(list.formLang, prompter),
+                                 options.report ? digest.hex() : std::string());
+        if (!made)
             return kExitUsage;
+        auditFiles = std::move(*made);
     }
-    for (const auto& file : auditFiles) {
-        if (writeFileAtomically(file.path, file.bytes) != WriteFileStatus::Written) {
-            prompter.error(cannotWriteMessage(file.path));
-            return kExitUsage;
-        }
-    }
+    if (!file.commit(prompter) || !writeAuditFiles(auditFiles, prompter))
+        return kExitUsage;
     return list.exitCode;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 #include "core/audit/GenerationRecord.h"
 #include "core/i18n/FormTable.h"
+#include "core/window/GenerateList.h"
 
 #include <filesystem>
 #include <optional>
@@ -55,12 +56,17 @@ struct GeneratedList {
 };
 
 // Runs the self-test, loads the design, leaves the design page and generates, as the window does.
-// Messages go to `prompter`; a proposed seed is reported on err.
+// Messages go to `prompter`; a proposed seed is reported on err. With `output` the list text goes there
+// as it is generated, and listText stays empty.
 [[nodiscard]] GeneratedList generateList(const GenerateOptions& options,
                                          const std::filesystem::path& languageDir, CliPrompter& prompter,
-                                         std::ostream& err);
+                                         std::ostream& err, const ListOutput* output = nullptr);
 
 [[nodiscard]] int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir,
                               std::ostream& out, std::ostream& err);
+// `generate -o FILE`: the list streamed into FILE in the export form, which replaces FILE only when a
+// list was generated and every other file asked for could be made.
+[[nodiscard]] int runGenerateToFile(const GenerateOptions& options, const std::filesystem::path& languageDir,
+                                    std::ostream& err);
 
 } // namespace kelvaron::cli

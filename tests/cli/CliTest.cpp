@@ -149,6 +149,32 @@ TEST(Cli, StoppedRunsPrintWhatTheListViewWouldShow) {
     }
 }
 
+// With -o the text goes into a temporary file as it is generated; a run that stops after writing some of
+// it leaves the output file as it was and no temporary file behind.
+TEST(Cli, AStoppedRunKeepsTheOutputFileAsItWas) {
+    test::ScratchFolder dir;
+    const std::string designs[] = {
+        // A check stops after the title.
+        kvd({"[Design]", "Name=T", "Arme=2", "Fallzahl=8", "Multicenter=1", "Zentren=2", "[Zentren]",
+             "Anzahl=2", "ID1=1", "Fallzahl1=4", "ID2=2", "Fallzahl2=vier", "[Bloecke]", "Fix=1", "Groesse=2",
+             "[Zufall]", "Seed=3"}),
+        // The single list's block plan fails after title and seed.
+        kvd({"[Design]", "Name=T", "Arme=2", "Fallzahl=10", "[Bloecke]", "Fix=0", "Von=4", "Bis=5",
+             "[Zufall]", "Seed=3"}),
+        // Per-center lists with no centers: the title is taken back.
+        kvd({"[Design]", "Name=T", "Arme=2", "Fallzahl=4", "Multicenter=1", "Zentren=0", "[Bloecke]", "Fix=1",
+             "Groesse=2", "[Zufall]", "Seed=3"}),
+    };
+    for (const auto& design : designs) {
+        const auto path = dir.write("stop.kvd", design);
+        const auto output = dir.write("liste.txt", "old");
+        const auto result = run({"generate", path.string(), "--answer", "no", "-o", output.string()});
+        EXPECT_EQ(result.exitCode, kExitStopped) << result.err;
+        EXPECT_EQ(test::readBytes(output), "old");
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"liste.txt", "stop.kvd"}));
+    }
+}
+
 TEST(Cli, UsageErrorsAndUnreadableDesigns) {
     EXPECT_EQ(run({}).exitCode, kExitUsage);
     EXPECT_EQ(run({"generieren"}).exitCode, kExitUsage);

@@ -69,8 +69,13 @@ std::string operatingSystemUser() {
     return {};
 }
 
+std::string exportedListSha256Hex(std::string_view listText) {
+    return Sha256::hexOf(exportText(listText));
+}
+
 ReportFacts reportFacts(const ProgramIdentity& program, bool selftestPassed, std::int64_t calendarSeconds,
-                        const std::optional<std::filesystem::path>& designFile, std::string_view listText) {
+                        const std::optional<std::filesystem::path>& designFile,
+                        std::string exportedListSha256Hex) {
     ReportFacts facts;
     facts.programName = program.name;
     facts.programVersion = program.version;
@@ -87,7 +92,7 @@ ReportFacts reportFacts(const ProgramIdentity& program, bool selftestPassed, std
                 std::string(reinterpret_cast<const char*>(utf8.data()), utf8.size()), std::move(*digest)};
         }
     }
-    facts.exportedListSha256Hex = Sha256::hexOf(exportText(listText));
+    facts.exportedListSha256Hex = std::move(exportedListSha256Hex);
     return facts;
 }
 

@@ -33,12 +33,15 @@ struct ProgramIdentity {
 // The operating-system user from the environment (USER, LOGNAME or USERNAME); empty when none is set.
 [[nodiscard]] std::string operatingSystemUser();
 
-// The facts of a report of the list `listText` (Windows-1252, LF after every line, as generated).
-// `designFile` is the file the design came from, stated with its absolute path; a file that cannot be read
-// any more is left out.
+// The SHA-256 of the list `listText` (Windows-1252, LF after every line, as generated) as it is exported.
+[[nodiscard]] std::string exportedListSha256Hex(std::string_view listText);
+
+// The facts of a report of the list whose export has the digest `exportedListSha256Hex`. `designFile` is
+// the file the design came from, stated with its absolute path; a file that cannot be read any more is
+// left out.
 [[nodiscard]] ReportFacts reportFacts(const ProgramIdentity& program, bool selftestPassed,
                                       std::int64_t calendarSeconds,
                                       const std::optional<std::filesystem::path>& designFile,
-                                      std::string_view listText);
+                                      std::string exportedListSha256Hex);
 
 } // namespace kelvaron

@@ -4,6 +4,14 @@
 
 namespace kelvaron {
 
+BlockPlanner::BlockPlanner(const BlockParameters& parameters, std::int32_t n)
+    : parameters_(parameters), n_(n) {
+    if (!parameters.fixedBlocks) {
+        choices_ = (parameters.maxBlockSize - parameters.minBlockSize) / parameters.armCount + 1;
+        base_ = parameters.minBlockSize / parameters.armCount;
+    }
+}
+
 std::int32_t BlockPlanner::next(ListStream& stream) {
     if (failed_ || covered_ >= n_)
         return 0;
@@ -14,12 +22,9 @@ std::int32_t BlockPlanner::next(ListStream& stream) {
 }
 
 std::int32_t BlockPlanner::nextVariable(ListStream& stream) {
-    const std::int32_t armCount = parameters_.armCount;
-    const std::int32_t choices = (parameters_.maxBlockSize - parameters_.minBlockSize) / armCount + 1;
-    const std::int32_t base = parameters_.minBlockSize / armCount;
     const auto covered = static_cast<std::int32_t>(covered_);
     for (int rejected = 1; rejected <= kMaxConsecutiveRejections + 1; ++rejected) {
-        const std::int32_t candidate = armCount * (stream.DrawIndex(choices) + base);
+        const std::int32_t candidate = parameters_.armCount * (stream.DrawIndex(choices_) + base_);
         const std::int32_t end = covered + candidate;
         if (end > n_) {
             // The last block is cut to the remainder, so it need not be a multiple of the arm count.

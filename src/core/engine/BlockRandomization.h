@@ -35,7 +35,7 @@ public:
 
     // REQUIRES fixed mode: fixedBlockSize >= 1. Variable mode: 1 <= armCount <= minBlockSize < maxBlockSize,
     // and n + maxBlockSize within the signed 32-bit range.
-    BlockPlanner(const BlockParameters& parameters, std::int32_t n) : parameters_(parameters), n_(n) {}
+    BlockPlanner(const BlockParameters& parameters, std::int32_t n);
 
     // The next block's size, or 0 once the blocks cover the n patients (at once for n <= 0) or the
     // variable mode has drawn 1001 candidates in a row that cannot be placed (failed()).
@@ -47,6 +47,9 @@ private:
 
     BlockParameters parameters_;
     std::int32_t n_;
+    // Variable mode: the number of candidate sizes and the smallest candidate's multiple of the arm count.
+    std::int32_t choices_ = 0;
+    std::int32_t base_ = 0;
     // 64-bit, so that no fixed block size can make the sum wrap; in the variable mode it never passes n.
     std::int64_t covered_ = 0;
     bool failed_ = false;

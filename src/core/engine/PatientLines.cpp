@@ -1,19 +1,19 @@
 #include "core/engine/PatientLines.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstring>
 
 namespace kelvaron {
 
-void PatientNumber::next() {
-    std::size_t digit = digits_.size();
-    while (digit > 0 && digits_[digit - 1] == '9')
-        digits_[--digit] = '0';
-    // A list holds fewer than 10^10 patients, so a carry never runs past the first digit.
+void PatientNumber::carry() {
+    std::size_t digit = kDigits;
+    while (digit > 0 && bytes_[digit - 1] == '9')
+        bytes_[--digit] = '0';
+    // A list holds fewer than 10^16 patients, so a carry never runs past the first digit.
     assert(digit > 0);
-    ++digits_[digit - 1];
-    first_ = std::min(first_, digit - 1);
+    ++bytes_[digit - 1];
+    if (digit - 1 < first_)
+        first_ = digit - 1;
 }
 
 PatientLineWriter::PatientLineWriter(ListTextWriter& writer, std::span<const std::string_view> descriptions,
@@ -23,30 +23,34 @@ PatientLineWriter::PatientLineWriter(ListTextWriter& writer, std::span<const std
         const auto slot = static_cast<std::size_t>(arm);
         const std::string_view description =
             slot < descriptions.size() ? descriptions[slot] : std::string_view();
-        tails_.push_back(
-            writer.inLineEnds("\t" + std::to_string(arm) + "\t" + std::string(description) + "\n"));
+        const std::string tail =
+            writer.inLineEnds("\t" + std::to_string(arm) + "\t" + std::string(description) + "\n");
+        tails_.push_back({tailBytes_.size(), tail.size(), (tail.size() + kPiece - 1) / kPiece * kPiece});
+        tailBytes_ += tail;
+        tailBytes_.resize((tailBytes_.size() + kPiece - 1) / kPiece * kPiece + kPiece);
     }
     if (separator)
         separator_ = writer.inLineEnds(*separator + "\n");
 }
 
-std::string_view PatientLineWriter::tail(std::int32_t arm) const {
-    assert(arm >= 0 && static_cast<std::size_t>(arm) < tails_.size());
-    return tails_[static_cast<std::size_t>(arm)];
-}
-
 void PatientLineWriter::block(std::int32_t blockSize, std::span<const std::int32_t> arms) {
     for (const std::int32_t arm : arms) {
-        const std::string_view number = patient_.text();
-        const std::string_view rest = tail(arm);
-        const std::size_t length = number.size() + rest.size();
-        if (length > ListTextWriter::kBufferBytes) {
-            writer_.bytes(number).bytes(rest);
+        assert(arm >= 0 && static_cast<std::size_t>(arm) < tails_.size());
+        const Tail& tail = tails_[static_cast<std::size_t>(arm)];
+        const std::size_t room = PatientNumber::kDigits + tail.padded;
+        if (room > ListTextWriter::kBufferBytes) {
+            writer_.bytes(patient_.text())
+                .bytes(std::string_view(tailBytes_.data() + tail.offset, tail.size));
         } else {
-            char* out = writer_.room(length);
-            std::memcpy(out, number.data(), number.size());
-            std::memcpy(out + number.size(), rest.data(), rest.size());
-            writer_.commit(out + length);
+            // Whole pieces of fixed size are copied, more than the line needs, into room that holds them;
+            // the line ends where its own bytes end, and the next line writes over the rest.
+            char* out = writer_.room(room);
+            std::memcpy(out, patient_.data(), PatientNumber::kDigits);
+            out += patient_.size();
+            const char* from = tailBytes_.data() + tail.offset;
+            for (std::size_t copied = 0; copied < tail.padded; copied += kPiece)
+                std::memcpy(out + copied, from + copied, kPiece);
+            writer_.commit(out + tail.size);
         }
         patient_.next();
     }

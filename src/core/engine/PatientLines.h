@@ -5,6 +5,7 @@
 #include "core/engine/ListText.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,13 +17,34 @@ namespace kelvaron {
 // The decimal text of the patient numbers 1, 2, 3, ..., counted up in place.
 class PatientNumber {
 public:
-    [[nodiscard]] std::string_view text() const { return {digits_.data() + first_, digits_.size() - first_}; }
-    void next();
+    // The digits stand at the end of kDigits bytes, followed by kSlack more, so that a fixed-size copy of
+    // kDigits bytes from data() always stays inside the object.
+    static constexpr std::size_t kDigits = 16;
+
+    [[nodiscard]] const char* data() const { return bytes_.data() + first_; }
+    [[nodiscard]] std::size_t size() const { return kDigits - first_; }
+    [[nodiscard]] std::string_view text() const { return {data(), size()}; }
+    void next() {
+        if (bytes_[kDigits - 1] != '9') {
+            ++bytes_[kDigits - 1];
+            return;
+        }
+        carry();
+    }
 
 private:
-    // Ten digits hold every count of a signed 32-bit list length.
-    std::array<char, 10> digits_{'0', '0', '0', '0', '0', '0', '0', '0', '0', '1'};
-    std::size_t first_ = digits_.size() - 1;
+    void carry();
+
+    std::array<char, 2 * kDigits> bytes_ = initialBytes();
+    std::size_t first_ = kDigits - 1;
+
+    static constexpr std::array<char, 2 * kDigits> initialBytes() {
+        std::array<char, 2 * kDigits> bytes{};
+        for (std::size_t i = 0; i < kDigits; ++i)
+            bytes[i] = '0';
+        bytes[kDigits - 1] = '1';
+        return bytes;
+    }
 };
 
 class PatientLineWriter {
@@ -34,17 +56,26 @@ public:
 
     // The next list's first patient is 1 again.
     void restartNumbering() { patient_ = PatientNumber(); }
-    // The lines of the block's positions inside the list (`arms`, one arm each); a block of `blockSize`
-    // positions that ends inside the list is followed by the separator.
+    // The lines of the block's positions inside the list (`arms`, one arm each, 0 ... armCount); a block of
+    // `blockSize` positions that ends inside the list is followed by the separator.
     void block(std::int32_t blockSize, std::span<const std::int32_t> arms);
 
 private:
-    // Everything of a patient line after its number, in the output's line ends.
-    [[nodiscard]] std::string_view tail(std::int32_t arm) const;
+    // Tails are copied in pieces of this size; each starts at a multiple of it, padded up to the next.
+    static constexpr std::size_t kPiece = 32;
+
+    // Everything of a patient line after its number, in the output's line ends: "\t" + arm + "\t" +
+    // description + line end.
+    struct Tail {
+        std::size_t offset = 0;
+        std::size_t size = 0;
+        std::size_t padded = 0; // size rounded up to whole pieces
+    };
 
     ListTextWriter& writer_;
-    std::vector<std::string> tails_; // "\t" + arm + "\t" + description + line end, for arms 0 ... armCount
-    std::string separator_;          // with its line end; empty when blocks are not marked
+    std::string tailBytes_;
+    std::vector<Tail> tails_; // for arms 0 ... armCount
+    std::string separator_;   // with its line end; empty when blocks are not marked
     PatientNumber patient_;
 };
 

@@ -19,35 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Closes the descriptor and removes the temporary file unless the rename has taken it over.
-class TemporaryFile {
-public:
-    TemporaryFile(int descriptor, fs::path path) : descriptor_(descriptor), path_(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-        if (!renamed_)
-            ::unlink(path_.c_str());
-    }
-
-    [[nodiscard]] int descriptor() const { return descriptor_; }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-    [[nodiscard]] bool close() {
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result == 0;
-    }
-    void markRenamed() { renamed_ = true; }
-
-private:
-    int descriptor_;
-    fs::path path_;
-    bool renamed_ = false;
-};
-
 // The file that is finally replaced: a symbolic link is followed so that the link itself survives.
 fs::path replacedFile(const fs::path& path) {
     std::error_code error;
@@ -103,35 +74,79 @@ bool writeProtected(const fs::path& target) {
 
 } // namespace
 
-WriteFileStatus writeFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path target = replacedFile(path);
-    if (writeProtected(target))
-        return WriteFileStatus::Protected;
-    constexpr unsigned kAttempts = 16;
-    int descriptor = -1;
-    fs::path temporaryPath;
-    for (unsigned attempt = 0; attempt < kAttempts && descriptor < 0; ++attempt) {
-        temporaryPath = temporaryName(target, attempt);
-        descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            return WriteFileStatus::CannotCreate;
+AtomicFileWriter::AtomicFileWriter(const fs::path& path) : target_(replacedFile(path)) {
+    if (writeProtected(target_)) {
+        fail(WriteFileStatus::Protected);
+        return;
     }
-    if (descriptor < 0)
-        return WriteFileStatus::CannotCreate;
-    TemporaryFile temporary(descriptor, temporaryPath);
-
+    constexpr unsigned kAttempts = 16;
+    for (unsigned attempt = 0; attempt < kAttempts && descriptor_ < 0; ++attempt) {
+        temporary_ = temporaryName(target_, attempt);
+        descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor_ < 0) {
+        temporary_.clear();
+        fail(WriteFileStatus::CannotCreate);
+        return;
+    }
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(temporary.descriptor(), existing.st_mode & 07777);
+    if (::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(descriptor_, existing.st_mode & 07777);
+}
 
-    if (!writeAll(temporary.descriptor(), bytes) || ::fsync(temporary.descriptor()) != 0 ||
-        !temporary.close())
-        return WriteFileStatus::CannotWrite;
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
-        return WriteFileStatus::CannotReplace;
-    temporary.markRenamed();
-    flushFolder(folderOf(target));
+AtomicFileWriter::~AtomicFileWriter() {
+    removeTemporary();
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    if (!failure_ && !writeAll(descriptor_, bytes))
+        fail(WriteFileStatus::CannotWrite);
+}
+
+WriteFileStatus AtomicFileWriter::commit() {
+    if (failure_)
+        return *failure_;
+    const bool flushed = ::fsync(descriptor_) == 0;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    if (!flushed || !closed) {
+        fail(WriteFileStatus::CannotWrite);
+        return *failure_;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail(WriteFileStatus::CannotReplace);
+        return *failure_;
+    }
+    temporary_.clear();
+    flushFolder(folderOf(target_));
     return WriteFileStatus::Written;
+}
+
+void AtomicFileWriter::abandon() {
+    fail(WriteFileStatus::CannotWrite);
+}
+
+void AtomicFileWriter::fail(WriteFileStatus status) {
+    if (!failure_)
+        failure_ = status;
+    removeTemporary();
+}
+
+void AtomicFileWriter::removeTemporary() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+WriteFileStatus writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    AtomicFileWriter file(path);
+    file.write(bytes);
+    return file.commit();
 }
 
 ReadFileResult readWholeFile(const fs::path& path, std::size_t maxBytes) {

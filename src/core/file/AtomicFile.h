@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,38 @@ enum class [[nodiscard]] WriteFileStatus{
     Protected,     // the target exists and this user may not write it (a read-only file): it is kept
 };
 
-// Writes `bytes` to a new temporary file in the target's folder, flushes it to the disk and renames it over
-// `path`. A symbolic link at `path` stays a link: the file it points to is replaced. An existing target
-// keeps its permissions. An existing target that this user may not write is not replaced, although the rename
-// could go around its protection. On any failure the temporary file is removed and the target is left as it
-// was.
+// A file written in pieces that replaces its target completely or not at all. The pieces go to a new
+// temporary file in the target's folder; commit() flushes it to the disk and renames it over the target.
+// A symbolic link at the target stays a link: the file it points to is replaced. An existing target keeps
+// its permissions. An existing target that this user may not write is not replaced, although the rename
+// could go around its protection. Destroyed without a successful commit, the writer removes its temporary
+// file and the target stays as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::filesystem::path& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // The first failure so far, if any; the writer then writes nothing more.
+    [[nodiscard]] const std::optional<WriteFileStatus>& failure() const { return failure_; }
+    void write(std::string_view bytes);
+    // Replaces the target with everything written; Written, or the first failure. REQUIRES: called once.
+    WriteFileStatus commit();
+    // Everything written is dropped and the target stays as it was; commit() then reports CannotWrite.
+    void abandon();
+
+private:
+    void fail(WriteFileStatus status);
+    void removeTemporary();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+    std::optional<WriteFileStatus> failure_;
+};
+
+// Writes `bytes` as one piece through an AtomicFileWriter.
 WriteFileStatus writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 enum class ReadFileStatus {

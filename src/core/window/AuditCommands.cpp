@@ -51,8 +51,8 @@ bool MainWindowModel::saveReport(const std::filesystem::path& path, std::string_
                                  const ProgramIdentity& program) {
     if (!viewShowsGeneration(listViewText))
         return false;
-    const ReportFacts facts =
-        reportFacts(program, selftestPassed, clock_.calendarSeconds(), generationDesignFile_, listText);
+    const ReportFacts facts = reportFacts(program, selftestPassed, clock_.calendarSeconds(),
+                                          generationDesignFile_, exportedListSha256Hex(listText));
     return written(writeGenerationReport(path, *generation_, facts, formLang_), path, messages_.prompter());
 }
 

@@ -1,17 +1,21 @@
 #include "core/window/ListExport.h"
 
-#include "core/engine/ExportText.h"
-#include "core/file/AtomicFile.h"
 #include "core/platform/Prompter.h"
 #include "core/text/PathText.h"
 
 namespace kelvaron {
 
-bool exportList(const std::filesystem::path& path, std::string_view listViewText, Prompter& prompter) {
-    if (writeFileAtomically(path, exportText(listViewText)) == WriteFileStatus::Written)
+bool ListExportFile::commit(Prompter& prompter) {
+    if (file_.commit() == WriteFileStatus::Written)
         return true;
-    prompter.error(cannotWriteMessage(path));
+    prompter.error(cannotWriteMessage(path_));
     return false;
+}
+
+bool exportList(const std::filesystem::path& path, std::string_view listViewText, Prompter& prompter) {
+    ListExportFile file(path);
+    file.append(exportText(listViewText));
+    return file.commit(prompter);
 }
 
 } // namespace kelvaron

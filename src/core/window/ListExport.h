@@ -1,7 +1,10 @@
-// Exporting the list view's text (exportText) to a file, written all or nothing.
+// Exporting a list to a text file, written all or nothing: the list view's text (exportText), or a list
+// generated straight into its file.
 #pragma once
 
 #include "core/engine/ExportText.h"
+#include "core/engine/ListSink.h"
+#include "core/file/AtomicFile.h"
 
 #include <filesystem>
 #include <string>
@@ -10,6 +13,23 @@
 namespace kelvaron {
 
 class Prompter;
+
+// The export file of a list generated into it: the text, already in the export form, goes to a temporary
+// file as it is written and replaces the file at commit(). Discarded, or destroyed before commit(), it
+// leaves the file as it was.
+class ListExportFile final : public ListSink {
+public:
+    explicit ListExportFile(std::filesystem::path path) : path_(std::move(path)), file_(path_) {}
+    void append(std::string_view bytes) override { file_.write(bytes); }
+    void discard() override { file_.abandon(); }
+    // Replaces the file. On failure shows the platform's message that the file cannot be written and
+    // returns false.
+    bool commit(Prompter& prompter);
+
+private:
+    std::filesystem::path path_;
+    AtomicFileWriter file_;
+};
 
 // The export command after its dialog: writes exportText(listViewText) to `path`, replacing the file
 // completely or not at all. On failure shows the platform's message that the file cannot be written and

@@ -1,6 +1,7 @@
 // Navigation, page-change rules and the commands of the main window.
 #include "core/window/MainWindowModel.h"
 
+#include "core/engine/ListSink.h"
 #include "core/engine/SeedProposal.h"
 #include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormTable.h"
@@ -115,6 +116,16 @@ void MainWindowModel::ButtonZZClick() {
 
 GenerationOutcome MainWindowModel::BitBtnStartClick() {
     clearList();
+    StringSink view(listText);
+    return generate(ListOutput{view, LineEnds::Lf, true});
+}
+
+GenerationOutcome MainWindowModel::generateInto(const ListOutput& output) {
+    clearList();
+    return generate(output);
+}
+
+GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
     const GenerationInput input{design,
                                 working_,
                                 messages_,
@@ -122,8 +133,8 @@ GenerationOutcome MainWindowModel::BitBtnStartClick() {
                                 derived_.blockSeparatorLine,
                                 derived_.centerLinePrefix,
                                 armDescriptionHeading()};
-    GenerationResult result = generateList(input, generator_);
-    if (result.outcome == GenerationOutcome::Generated) {
+    GenerationResult result = generateList(input, generator_, output);
+    if (result.outcome == GenerationOutcome::Generated && output.recordLists) {
         generation_ = takeGenerationRecord(design, options, result);
         if (designFile_ && designFile_->second == design)
             generationDesignFile_ = designFile_->first;
@@ -131,7 +142,6 @@ GenerationOutcome MainWindowModel::BitBtnStartClick() {
     working_ = std::move(result.working);
     if (result.pageToActivate)
         showPage(*result.pageToActivate);
-    listText = std::move(result.text);
     return result.outcome;
 }
 

@@ -157,6 +157,10 @@ public:
 
     // List page: check the design and generate the list into listText.
     GenerationOutcome BitBtnStartClick();
+    // The same command with the list text written to `output` as it is generated, and listText left empty:
+    // how a list goes straight into its export file. The record of the generation is kept only when the
+    // output records the lists.
+    GenerationOutcome generateInto(const ListOutput& output);
     // Empties the list view; the record of its generation goes with it.
     void clearList();
     // The record of the list in the view, from the generation that wrote it; nullopt when the view holds
@@ -202,6 +206,7 @@ private:
     void fillCenterFields();
     void writeCentersHeader();
     [[nodiscard]] std::string caption(std::string_view component) const;
+    [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
     // True when the view shows the generated list unchanged; otherwise shows why no table is written.
     [[nodiscard]] bool viewShowsGeneration(std::string_view listViewText) const;
 

@@ -135,6 +135,48 @@ TEST(WriteFileAtomically, FailedWriteLeavesTheTargetByteIdentical) {
     EXPECT_EQ(folder.names(), Names{"design.kvd"});
 }
 
+// A file written in pieces, as a long list is streamed into its export file: the target keeps its old
+// content until the commit, and only a committed writer replaces it.
+TEST(AtomicFileWriter, PiecesReplaceTheTargetOnlyWhenCommitted) {
+    const ScratchFolder folder;
+    writeBytes(folder / "liste.txt", "old");
+    {
+        AtomicFileWriter file(folder / "liste.txt");
+        file.write("first ");
+        file.write(std::string(100000, 'x'));
+        file.write(" last");
+        EXPECT_EQ(readBytes(folder / "liste.txt"), "old");
+        EXPECT_EQ(folder.names().size(), 2u) << "the temporary file beside the target";
+        EXPECT_EQ(file.commit(), WriteFileStatus::Written);
+    }
+    EXPECT_EQ(readBytes(folder / "liste.txt"), "first " + std::string(100000, 'x') + " last");
+    EXPECT_EQ(folder.names(), Names{"liste.txt"});
+}
+
+TEST(AtomicFileWriter, AnAbandonedOrUncommittedWriterLeavesTheTargetAsItWas) {
+    const ScratchFolder folder;
+    writeBytes(folder / "liste.txt", "old");
+    {
+        AtomicFileWriter abandoned(folder / "liste.txt");
+        abandoned.write("new");
+        abandoned.abandon();
+        abandoned.write("more");
+        EXPECT_EQ(abandoned.commit(), WriteFileStatus::CannotWrite);
+    }
+    {
+        AtomicFileWriter uncommitted(folder / "liste.txt");
+        uncommitted.write("new");
+    }
+    {
+        AtomicFileWriter missing(folder / "absent" / "liste.txt");
+        missing.write("new");
+        EXPECT_EQ(missing.failure(), WriteFileStatus::CannotCreate);
+        EXPECT_EQ(missing.commit(), WriteFileStatus::CannotCreate);
+    }
+    EXPECT_EQ(readBytes(folder / "liste.txt"), "old");
+    EXPECT_EQ(folder.names(), Names{"liste.txt"});
+}
+
 TEST(ReadWholeFile, ReadsTheWholeContent) {
     const ScratchFolder folder;
     const std::string bytes = std::string(200000, 'a') + std::string("\x00\r\n", 3);
