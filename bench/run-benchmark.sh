@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Times `kelvaron-cli generate -o` of a 1,000,000-patient design (2 arms, variable blocks 2 to 8, block
-# marks on) against the floor program writing the same number of lines, and reports the ratio and the
-# peak memory of each. Then checks that 10,000,000 patients work. Usage: bench/run-benchmark.sh [BUILD_DIR]
+# The speed and memory figures of large lists, in one run:
+#   - `kelvaron-cli generate -o` against the floor program, which only formats and writes the same
+#     number of lines through one 64 KiB buffer, for 1,000,000 and 10,000,000 patients (2 arms, variable
+#     blocks 2 to 8, block marks on): the median wall time of each, the ratio of the medians, the peak
+#     memory;
+#   - the window's "Generieren" of 1,000,000 patients on the offscreen platform, from the click to the
+#     list shown and the window answering, and select all + "Kopieren" of that list.
+# The tool and the floor run in turn, so that a machine getting faster or slower affects both alike.
+# Usage: bench/run-benchmark.sh [BUILD_DIR] [RUNS]     (defaults: build/default, 7 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
-cmake --build "$build" --target kelvaron-cli kelvaron-bench-floor >/dev/null
+runs=${2:-7}
+cmake --build "$build" --target kelvaron-cli kelvaron-bench-floor kelvaron-bench-window >/dev/null
+cli="$build/src/cli/kelvaron-cli"
+floor="$build/bench/kelvaron-bench-floor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,30 +22,47 @@ design() { # patients file
     printf '[Design]\r\nName=Benchmark\r\nArme=2\r\nFallzahl=%s\r\nMulticenter=0\r\n[Arme]\r\nAnzahl=2\r\nBez1=Arm 1\r\nBeschr1=Verum\r\nRatio1=1\r\nBez2=Arm 2\r\nBeschr2=Placebo\r\nRatio2=1\r\n[Bloecke]\r\nFix=0\r\nVon=2\r\nBis=8\r\n[Zufall]\r\nSeed=4711\r\n' "$1" >"$2"
 }
 
-# Best of ten runs in milliseconds (whole process, from start to exit), and the peak resident
-# kilobytes of one run from GNU time.
-measure() {
-    local best="" start end elapsed
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        elapsed=$(((end - start) / 1000000))
-        if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-    done
-    /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
-    echo "$best $(cat "$work/time")"
+milliseconds() { # command... : the wall time of one run
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
 }
 
-design 1000000 "$work/million.kvd"
-read -r cliMs cliKb < <(measure "$build/src/cli/kelvaron-cli" generate "$work/million.kvd" -o "$work/list.txt")
-lines=$(grep -c $'\t' "$work/list.txt")
-read -r floorMs floorKb < <(measure "$build/bench/kelvaron-bench-floor" "$lines" "$work/floor.txt")
-echo "patients:          1000000 ($(wc -c <"$work/list.txt") bytes, floor $(wc -c <"$work/floor.txt") bytes)"
-echo "kelvaron-cli:      ${cliMs} ms, peak ${cliKb} KiB"
-echo "floor program:     ${floorMs} ms, peak ${floorKb} KiB"
-awk "BEGIN{printf \"ratio:             %.2f (limit 3, aim 2)\n\", $cliMs / ($floorMs > 0 ? $floorMs : 1)}"
+median() { # numbers...
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
-design 10000000 "$work/ten-million.kvd"
-read -r bigMs bigKb < <(measure "$build/src/cli/kelvaron-cli" generate "$work/ten-million.kvd" -o "$work/big.txt")
-echo "10000000 patients: ${bigMs} ms, peak ${bigKb} KiB, $(grep -c $'\t' "$work/big.txt") patient lines"
+peakKib() { # command... : the peak resident memory of one run, from GNU time
+    /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
+    cat "$work/time"
+}
+
+compare() { # patients
+    local patients=$1 list="$work/list.txt" lines toolRuns=() floorRuns=()
+    design "$patients" "$work/design.kvd"
+    "$cli" generate "$work/design.kvd" -o "$list"
+    lines=$(grep -c $'\t' "$list")
+    for _ in $(seq "$runs"); do
+        toolRuns+=("$(milliseconds "$cli" generate "$work/design.kvd" -o "$list")")
+        floorRuns+=("$(milliseconds "$floor" "$lines" "$work/floor.txt")")
+    done
+    local tool floorMs
+    tool=$(median "${toolRuns[@]}")
+    floorMs=$(median "${floorRuns[@]}")
+    printf '%s patients (%s bytes; floor %s bytes)\n' "$patients" "$(wc -c <"$list")" "$(wc -c <"$work/floor.txt")"
+    printf '  kelvaron-cli -o:  %s ms median of %s, peak %s KiB\n' "$tool" "$runs" \
+        "$(peakKib "$cli" generate "$work/design.kvd" -o "$list")"
+    printf '  floor program:    %s ms median of %s, peak %s KiB\n' "$floorMs" "$runs" \
+        "$(peakKib "$floor" "$lines" "$work/floor.txt")"
+    awk -v a="$tool" -v b="$floorMs" 'BEGIN { printf "  ratio:            %.2f (goal: at most 2)\n", a / (b > 0 ? b : 1) }'
+}
+
+compare 1000000
+compare 10000000
+
+design 1000000 "$work/window.kvd"
+echo "the window, 1000000 patients (offscreen platform):"
+QT_QPA_PLATFORM=offscreen "$build/bench/kelvaron-bench-window" "$work/window.kvd" "$runs" | sed 's/^/  /'
+printf '  peak %s KiB\n' "$(QT_QPA_PLATFORM=offscreen peakKib "$build/bench/kelvaron-bench-window" "$work/window.kvd" 1)"

@@ -44,7 +44,8 @@ bool wantsAuditFiles(const GenerateOptions& options) {
 }
 
 // The report and tables the options ask for, or nullopt when the REDCap table is refused (the message
-// says why). `exportedListSha256Hex` is the digest of the list as exported, which the report states.
+// says why). `exportedListSha256Hex` is the digest of the list as exported, which the report states; it
+// is needed only with a report.
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
                                                    const std::string& exportedListSha256Hex) {
@@ -196,7 +197,7 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     std::vector<AuditFile> auditFiles;
     if (list.generation) {
         auto made = auditFilesOf(options, list, Messages(list.formLang, prompter),
-                                 exportedListSha256Hex(list.listText));
+                                 options.report ? exportedListSha256Hex(list.listText) : std::string());
         if (!made)
             return kExitUsage;
         auditFiles = std::move(*made);
