@@ -36,6 +36,9 @@ appstreamcli validate --no-net /usr/share/metainfo/example.kelvaron.Kelvaron.met
 kelvaron-cli selftest
 kelvaron-cli generate /usr/share/kelvaron/examples/studie-x.kvd | tee "$scratch/list.txt"
 grep -q "Studie X" "$scratch/list.txt" || fail "generate printed no list"
+# print runs in its own program beside the tool's file.
+kelvaron-cli print /usr/share/kelvaron/examples/multicenter.kvd --pdf "$scratch/list.pdf"
+[ "$(head -c 5 "$scratch/list.pdf")" = "%PDF-" ] || fail "print wrote no PDF file"
 
 printf '[Design]\n' > "$scratch/x.kvd"
 filetype=$(xdg-mime query filetype "$scratch/x.kvd")

@@ -2,9 +2,6 @@
 
 #include "cli/GenerateCommand.h"
 #include "cli/VerifyCommand.h"
-#ifdef KELVARON_WITH_PRINT
-#include "cli/PrintCommand.h"
-#endif
 #include "core/engine/SeedProposal.h"
 #include "core/platform/SystemClock.h"
 #include "core/selftest/SelftestRun.h"
@@ -77,23 +74,6 @@ Exit status: 0 identical; 1 different (the first differing line's number, the ex
 text on standard error); 2 usage error, unreadable design or list file, or no list to compare with.
 )";
 
-#ifdef KELVARON_WITH_PRINT
-constexpr std::string_view kPrintHelp =
-    R"(Usage: kelvaron-cli print DESIGN.kvd --pdf FILE [--answer yes|no] [--no-block-marks] [--no-seed]
-                          [--landscape]
-
-Generates the list as 'generate' does and prints it as the window's "Drucken" command does, into the
-PDF file FILE: A4 pages (portrait, or landscape with --landscape) at 600 dots per inch, one table per
-center, each starting on a new page. FILE is written atomically; a run that stops writes nothing.
-
-  --answer, --no-block-marks, --no-seed   as for 'generate'
-
-Every message the program shows is printed on standard error, one per line.
-Exit status: 0 printed without messages; 1 stopped before any patient line (nothing printed);
-2 usage error, unreadable design file or unwritable FILE; 3 printed with messages.
-)";
-#endif
-
 constexpr std::string_view kSelftestHelp = R"(Usage: kelvaron-cli selftest
 
 Runs the ten passes of the generator's self-test and prints one line per pass.
@@ -104,14 +84,6 @@ constexpr std::string_view kProposeSeedHelp = R"(Usage: kelvaron-cli propose-see
 
 Prints a seed proposed from the calendar clock, as the "erzeugen" button does.
 )";
-
-bool wantsHelp(std::span<const std::string> args) {
-    for (const auto& arg : args) {
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
-}
 
 // Prints the outcome of each pass as the dialog shows it: its OK text or its error note.
 class PrintingSelftestView : public SelftestView {
@@ -158,12 +130,30 @@ int usage(std::ostream& err, std::string_view problem) {
 
 } // namespace
 
+bool wantsHelp(std::span<const std::string> args) {
+    for (const auto& arg : args) {
+        if (arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
+int printNotAvailable(std::ostream& err) {
+    return usage(err, "'print' is not available in this build");
+}
+
+std::filesystem::path runningProgramFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink(kProgramFile, error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
 ProgramIdentity cliProgramIdentity() {
     return programIdentity("kelvaron-cli", KELVARON_VERSION, std::filesystem::path(kProgramFile));
 }
 
 int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const std::filesystem::path& languageDir) {
+           const std::filesystem::path& languageDir, const PrintCommand& print) {
     if (args.empty())
         return usage(err, "no command given");
     const std::string& command = args.front();
@@ -198,18 +188,9 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         return runGenerate(*options, languageDir, out, err);
     }
     if (command == "print") {
-#ifdef KELVARON_WITH_PRINT
-        if (wantsHelp(rest)) {
-            out << kPrintHelp;
-            return 0;
-        }
-        const auto options = parsePrintOptions(rest, err);
-        if (!options)
-            return kExitUsage;
-        return runPrint(*options, languageDir, err);
-#else
-        return usage(err, "'print' is not available in this build");
-#endif
+        if (!print)
+            return printNotAvailable(err);
+        return print(rest, out, err, languageDir);
     }
     if (command == "selftest" || command == "propose-seed") {
         if (wantsHelp(rest)) {

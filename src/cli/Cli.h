@@ -4,6 +4,7 @@
 #include "core/audit/ReportCircumstances.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -20,12 +21,27 @@ inline constexpr int kExitWithMessages = 3; // a list was generated, but message
 inline constexpr int kExitIdentical = 0; // the file holds the regenerated list
 inline constexpr int kExitDifferent = 1; // the file differs; the first differing line is named
 
+// Whether the arguments of a command ask for its help (--help or -h).
+[[nodiscard]] bool wantsHelp(std::span<const std::string> args);
+
 // This program: its name, the project's version and the digest of the running program file.
 [[nodiscard]] ProgramIdentity cliProgramIdentity();
 
+// `print`, which lays the list out with Qt, lives outside this library so that the other commands start
+// without loading Qt: a function given the arguments after "print", returning the exit status.
+using PrintCommand = std::function<int(std::span<const std::string> args, std::ostream& out,
+                                       std::ostream& err, const std::filesystem::path& languageDir)>;
+
+// The answer to `print` in a build without it: the message on err, and the usage exit status.
+[[nodiscard]] int printNotAvailable(std::ostream& err);
+
+// The folder of the running program file; empty when the system does not tell.
+[[nodiscard]] std::filesystem::path runningProgramFolder();
+
 // args excludes the program name. Everything the tool prints goes to out and err. The language file is
-// looked for in languageDir (the folder languageFolder() chooses); an empty path means none.
+// looked for in languageDir (the folder languageFolder() chooses); an empty path means none. Without
+// `print`, the command answers that it is not available in this build.
 [[nodiscard]] int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-                         const std::filesystem::path& languageDir = {});
+                         const std::filesystem::path& languageDir = {}, const PrintCommand& print = {});
 
 } // namespace kelvaron::cli

@@ -12,6 +12,21 @@
 namespace kelvaron::cli {
 namespace {
 
+constexpr std::string_view kPrintHelp =
+    R"(Usage: kelvaron-cli print DESIGN.kvd --pdf FILE [--answer yes|no] [--no-block-marks] [--no-seed]
+                          [--landscape]
+
+Generates the list as 'generate' does and prints it as the window's "Drucken" command does, into the
+PDF file FILE: A4 pages (portrait, or landscape with --landscape) at 600 dots per inch, one table per
+center, each starting on a new page. FILE is written atomically; a run that stops writes nothing.
+
+  --answer, --no-block-marks, --no-seed   as for 'generate'
+
+Every message the program shows is printed on standard error, one per line.
+Exit status: 0 printed without messages; 1 stopped before any patient line (nothing printed);
+2 usage error, unreadable design file or unwritable FILE; 3 printed with messages.
+)";
+
 // Standard error carries the program's messages, one per line; Qt's own notes (a missing runtime folder,
 // a font substituted) are kept off it while the command runs. Critical and fatal ones still reach Qt's
 // handler.
@@ -101,6 +116,18 @@ int runPrint(const PrintOptions& options, const std::filesystem::path& languageD
         return kExitUsage;
     }
     return list.exitCode;
+}
+
+int runPrintCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& languageDir) {
+    if (wantsHelp(args)) {
+        out << kPrintHelp;
+        return 0;
+    }
+    const auto options = parsePrintOptions(args, err);
+    if (!options)
+        return kExitUsage;
+    return runPrint(*options, languageDir, err);
 }
 
 } // namespace kelvaron::cli

@@ -1,5 +1,6 @@
 // `kelvaron-cli print`: the list of a design, generated as `generate` does it, laid out as the window's
-// print command lays it out, written to a PDF file. Built only when the program is built with Qt.
+// print command lays it out, written to a PDF file. Built only when the program is built with Qt, into
+// the program kelvaron-print that kelvaron-cli runs for this command.
 #pragma once
 
 #include "cli/GenerateCommand.h"
@@ -26,5 +27,9 @@ struct PrintOptions {
 // file behind; an existing file stays as it was.
 [[nodiscard]] int runPrint(const PrintOptions& options, const std::filesystem::path& languageDir,
                            std::ostream& err);
+
+// The command with the arguments after "print": its help, or the parsed options run. A PrintCommand.
+[[nodiscard]] int runPrintCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                                  const std::filesystem::path& languageDir);
 
 } // namespace kelvaron::cli

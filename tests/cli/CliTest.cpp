@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "RunCli.h"
+#include "cli/PrintProgram.h"
 #include "support/OrdinaryUser.h"
 #include "support/ScratchFolder.h"
 
@@ -212,6 +213,20 @@ TEST(Cli, AWriteProtectedOutputIsKeptForAnOrdinaryUser) {
               std::to_string(kExitUsage) + " In " + output.string() + " kann nicht geschrieben werden\n");
     EXPECT_EQ(test::readBytes(output), "alte Liste");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"liste.txt"});
+}
+
+// `print` is a command of its own program; the tool without it (a build without Qt) says so.
+TEST(Cli, PrintWithoutItsProgramIsNotAvailable) {
+    const auto result = run({"print", "examples/studie-x.kvd", "--pdf", "liste.pdf"});
+    EXPECT_EQ(result.exitCode, kExitUsage);
+    EXPECT_EQ(result.err,
+              "kelvaron-cli: 'print' is not available in this build (see 'kelvaron-cli --help')\n");
+    test::ScratchFolder empty;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args{"print", "--help"};
+    EXPECT_EQ(runCli(args, out, err, {}, runningPrintProgramIn(empty.path())), kExitUsage);
+    EXPECT_EQ(err.str(), result.err);
 }
 
 TEST(Cli, HelpForEveryCommand) {

@@ -1,4 +1,6 @@
 // `kelvaron-cli print` end to end: the PDF files it writes, read back with poppler's pdftotext.
+#include "cli/PrintCommand.h"
+
 #include "PdfText.h"
 #include "cli/Cli.h"
 #include "core/text/CodePage.h"
@@ -33,7 +35,7 @@ CliRun runPrint(std::vector<std::string> args) {
     args.insert(args.begin(), "print");
     std::ostringstream out;
     std::ostringstream err;
-    const int code = cli::runCli(args, out, err);
+    const int code = cli::runCli(args, out, err, {}, cli::runPrintCommand);
     return {code, out.str(), err.str()};
 }
 

@@ -1,0 +1,16 @@
+// kelvaron-print: the `print` command of kelvaron-cli, which runs this program for it. The arguments are
+// those after "print".
+#include "cli/Cli.h"
+#include "cli/PrintCommand.h"
+#include "core/i18n/LanguageFolder.h"
+
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return kelvaron::cli::runPrintCommand(
+        args, std::cout, std::cerr,
+        kelvaron::languageFolder(kelvaron::cli::runningProgramFolder(),
+                                 kelvaron::userConfigFolderOfThisProcess()));
+}
