@@ -76,7 +76,7 @@ private:
             input_.messages.show("MessageBlockRestictions");
             return finish(GenerationOutcome::Stopped);
         }
-        allocateAndWrite(blocks, recordList(seed, {}, {}));
+        allocateAndWrite(blocks, working().patientCount, recordList(seed, {}, {}));
         return finish(GenerationOutcome::Generated);
     }
 
@@ -101,7 +101,7 @@ private:
                 input_.messages.show("MessageBlockRestictions");
                 continue;
             }
-            allocateAndWrite(blocks, record);
+            allocateAndWrite(blocks, *size, record);
         }
         return finish(GenerationOutcome::Generated);
     }
@@ -129,9 +129,11 @@ private:
         writer_.endLine();
     }
 
-    // The list's blocks in order, each written as it is allocated; recorded when `record` is not null.
-    void allocateAndWrite(BlockRandomization& blocks, ListRecord* record) {
+    // The n patients' blocks in order, each written as it is allocated; recorded when `record` is not null.
+    void allocateAndWrite(BlockRandomization& blocks, std::int32_t n, ListRecord* record) {
         lines_->restartNumbering();
+        if (record)
+            record->patientArms.reserve(static_cast<std::size_t>(std::max(n, 0)));
         bool incompleteShown = false;
         while (const auto block = blocks.AllocateArms()) {
             if (!incompleteShown && blocks.allocation() == Allocation::Incomplete) {
