@@ -12,14 +12,14 @@ TEST_F(WindowTest, TheUsersEditsOfTheListCanBeUndoneButNotTheListItself) {
     clickTab(Page::Liste);
     click("BitBtnStart");
     const QString generated = listView();
-    auto& view = get<QPlainTextEdit>("RichEditList");
+    auto& view = listViewWidget();
     view.moveCursor(QTextCursor::End);
     typeKeys(&view, QStringLiteral("Notiz"));
     ASSERT_EQ(listView(), generated + QStringLiteral("Notiz"));
 
     view.undo();
     EXPECT_EQ(listView(), generated);
-    EXPECT_FALSE(view.document()->isUndoAvailable());
+    EXPECT_FALSE(view.isUndoAvailable());
 }
 
 TEST_F(WindowTest, AClickOnGenerierenWhileTheListIsGeneratedIsDropped) {
