@@ -1,6 +1,7 @@
 #include "gui/listview/ListView.h"
 
 #include "gui/QtText.h"
+#include "gui/listview/ListMimeData.h"
 #include "gui/listview/ListViewAccessible.h"
 #include "gui/listview/ShownLine.h"
 
@@ -66,7 +67,7 @@ void ListView::setList(std::string_view cp1252) {
 
 void ListView::copyAll() {
     selectAll();
-    QApplication::clipboard()->setText(qtText(list()));
+    QApplication::clipboard()->setMimeData(new ListMimeData(list()));
 }
 
 QString ListView::selectedText() const {
@@ -224,7 +225,7 @@ void ListView::cut() {
 
 void ListView::copy() const {
     if (!document_.selection().empty())
-        QApplication::clipboard()->setText(selectedText());
+        QApplication::clipboard()->setMimeData(new ListMimeData(document_.selectedText()));
 }
 
 void ListView::paste() {

@@ -39,7 +39,7 @@ public:
     // The text as shown, with the user's edits, in Windows-1252 with line feeds: what export and print
     // take.
     [[nodiscard]] std::string list() const { return document_.text().all(); }
-    // "Kopieren": selects the whole text and puts it on the clipboard as plain text.
+    // "Kopieren": selects the whole text and puts it on the clipboard as plain text (ListMimeData).
     void copyAll();
 
     [[nodiscard]] const ListDocument& document() const { return document_; }

@@ -1,6 +1,7 @@
 // The list view's keyboard, mouse and input-method handling: each event becomes calls of the text model,
 // with the keys the platform's plain-text editor binds to them.
 #include "gui/QtText.h"
+#include "gui/listview/ListMimeData.h"
 #include "gui/listview/ListView.h"
 #include "gui/listview/Words.h"
 
@@ -294,7 +295,7 @@ void ListView::dragTo(QPoint point) {
 void ListView::putSelectionOnSelectionClipboard() const {
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard->supportsSelection() && !document_.selection().empty())
-        clipboard->setText(selectedText(), QClipboard::Selection);
+        clipboard->setMimeData(new ListMimeData(document_.selectedText()), QClipboard::Selection);
 }
 
 void ListView::inputMethodEvent(QInputMethodEvent* event) {
