@@ -127,17 +127,20 @@ void ListText::appendChunks(std::vector<Chunk>& chunks, std::string_view bytes) 
     const std::size_t pieces =
         bytes.size() <= kLargestChunk ? 1 : (bytes.size() + kChunkSize - 1) / kChunkSize;
     const std::size_t pieceSize = (bytes.size() + pieces - 1) / pieces;
+    // A piece's line feeds are gathered in one reused vector and copied at their exact number: one
+    // allocation per chunk rather than one per doubling.
+    std::vector<std::uint32_t> feeds;
     for (std::size_t start = 0; start < bytes.size(); start += pieceSize) {
         Chunk chunk;
         chunk.bytes.assign(bytes.substr(start, pieceSize));
         const char* const begin = chunk.bytes.data();
         const char* const end = begin + chunk.bytes.size();
-        const char* feed = begin;
-        while ((
-            feed = static_cast<const char*>(std::memchr(feed, '\n', static_cast<std::size_t>(end - feed))))) {
-            chunk.feeds.push_back(static_cast<std::uint32_t>(feed - begin));
-            ++feed;
-        }
+        feeds.clear();
+        for (const char* feed = begin;
+             (feed = static_cast<const char*>(std::memchr(feed, '\n', static_cast<std::size_t>(end - feed))));
+             ++feed)
+            feeds.push_back(static_cast<std::uint32_t>(feed - begin));
+        chunk.feeds.assign(feeds.begin(), feeds.end());
         chunks.push_back(std::move(chunk));
     }
 }
