@@ -32,7 +32,8 @@ int clampedInt(long long value) {
 
 ListView::ListView(QWidget* parent) : QAbstractScrollArea(parent) {
     installListViewAccessible();
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::WheelFocus);
+    setAttribute(Qt::WA_KeyCompression);
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setCursor(Qt::IBeamCursor);
     horizontalScrollBar()->setSingleStep(kHorizontalStep);
@@ -402,11 +403,14 @@ void ListView::moveVertically(std::ptrdiff_t lines, bool keepAnchor) {
 }
 
 void ListView::movePage(bool down, bool keepAnchor) {
-    // The view moves by a page and the caret by as many lines, keeping its place on the screen.
-    const int page = fullyShownLines();
+    // The view moves by a page and the caret by as many lines, keeping its place on the screen. With the
+    // end (or the start) of the list already in view, the caret goes to the last (or the first) line.
     QScrollBar& vertical = *verticalScrollBar();
+    const bool atEdge = down ? vertical.value() == vertical.maximum() : vertical.value() == 0;
+    const int page = fullyShownLines();
     vertical.setValue(vertical.value() + (down ? page : -page));
-    moveVertically(down ? page : -page, keepAnchor);
+    const auto lines = atEdge ? static_cast<std::ptrdiff_t>(document_.text().lineCount()) : page;
+    moveVertically(down ? lines : -lines, keepAnchor);
 }
 
 void ListView::restartBlinking() {

@@ -222,6 +222,14 @@ TEST_F(ListViewEditing, AMillionLinesAreShownByLayingOutOnlyTheLinesOnTheScreen)
               list.lineCount() - 1 - static_cast<std::size_t>(view.verticalScrollBar()->pageStep()));
 }
 
+TEST_F(ListViewEditing, PageKeysWithTheWholeListInViewGoToTheLastAndTheFirstLine) {
+    press(Qt::Key_Right);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(view.document().selection().position, text().size());
+    press(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(view.document().selection(), (TextSelection{text().size(), 1})) << "the caret keeps its column";
+}
+
 TEST_F(ListViewEditing, SettingAListStartsAtTheTopWithAFreshHistory) {
     press(Qt::Key_End, Qt::ControlModifier);
     typeKeys(view, QStringLiteral("x"));
