@@ -23,6 +23,8 @@ namespace {
 
 // Horizontal scrolling by the arrows of the scroll bar, in pixels, as that editor scrolls.
 constexpr int kHorizontalStep = 20;
+// The largest change whose text accessibility events carry, in characters.
+constexpr std::size_t kLargestReportedChange = 64 * 1024;
 
 int clampedInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN / 2, INT_MAX / 2));
@@ -436,11 +438,18 @@ void ListView::notifyAccessibility() const {
 void ListView::notifyTextChange() const {
     if (!QAccessible::isActive())
         return;
-    // As the platform's editor reports it: the inserted text, and blanks for the removed one, which is gone.
+    // A new list, or an edit of more than a few pages, is reported without its text: a list of millions of
+    // lines does not travel to assistive technology in one message, which asks for the text it shows.
     const TextChange& change = document_.lastChange();
+    auto* view = const_cast<ListView*>(this);
+    if (std::max(change.removed, change.inserted) > kLargestReportedChange) {
+        QAccessibleEvent event(view, QAccessible::DocumentContentChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    // As the platform's editor reports it: the inserted text, and blanks for the removed one, which is gone.
     const QString inserted = qtText(document_.text().text(change.at, change.at + change.inserted));
     const QString removed(static_cast<qsizetype>(change.removed), QLatin1Char(' '));
-    auto* view = const_cast<ListView*>(this);
     const int at = accessibleOffset(change.at);
     if (change.removed == 0) {
         QAccessibleTextInsertEvent event(view, at, inserted);

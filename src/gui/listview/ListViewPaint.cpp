@@ -36,8 +36,9 @@ void ListView::paintEvent(QPaintEvent* event) {
     // The lines in the area, laid out first: they may widen the text, which the clip below takes in.
     QRect area = event->rect();
     const std::size_t first = lineAtY(area.top());
+    const std::size_t last = lineAtY(area.bottom());
     std::vector<std::unique_ptr<ShownLine>> lines;
-    for (std::size_t line = first; line <= lineAtY(area.bottom()); ++line) {
+    for (std::size_t line = first; line <= last; ++line) {
         lines.push_back(layOut(line));
         noteWidth(lines.back()->width());
     }
