@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
-#include <QMetaObject>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollBar>
