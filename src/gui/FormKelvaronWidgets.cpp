@@ -6,9 +6,9 @@
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -208,13 +208,10 @@ void buildRandomGeneratorPage(QWidget* page, FormKelvaronWidgets& w) {
 void buildListPage(QWidget* page, FormKelvaronWidgets& w) {
     auto* layout = new QHBoxLayout(page);
     w.richEditList = make<ListView>(page, "RichEditList");
-    w.richEditList->setLineWrapMode(QPlainTextEdit::NoWrap);
     w.richEditList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    w.richEditList->setTabChangesFocus(false);
     QFont listFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     listFont.setPixelSize(13);
     w.richEditList->setFont(listFont);
-    w.richEditList->setTabStopDistance(8 * QFontMetricsF(listFont).horizontalAdvance(QLatin1Char(' ')));
     layout->addWidget(w.richEditList, 1);
     auto* commands = new QVBoxLayout;
     commands->addWidget(w.bitBtnStart = make<QPushButton>(page, "BitBtnStart"));

@@ -2,7 +2,7 @@
 // pages of PageControl1 and in the two button rows below them. Texts come later from the form table.
 #pragma once
 
-#include "gui/ListView.h"
+#include "gui/listview/ListView.h"
 
 #include <QCheckBox>
 #include <QLabel>

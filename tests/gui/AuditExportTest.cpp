@@ -43,7 +43,7 @@ protected:
         files.titles.clear();
     }
     void editListView() {
-        auto& view = get<QPlainTextEdit>("RichEditList");
+        auto& view = listViewWidget();
         view.moveCursor(QTextCursor::End);
         typeKeys(&view, QStringLiteral("Notiz"));
     }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTextCursor>
 
 #include <sstream>
 
@@ -67,7 +66,7 @@ TEST_F(WindowTest, GeneratesTheDesignTypedIntoThePagesAsTheCoreAndTheCliDo) {
 TEST_F(WindowTest, ExportWritesTheListViewWithTheUsersEditsAsCrLfText) {
     clickTab(Page::Liste);
     click("BitBtnStart");
-    auto& view = get<QPlainTextEdit>("RichEditList");
+    auto& view = listViewWidget();
     view.moveCursor(QTextCursor::End);
     typeKeys(&view, QStringLiteral("Notiz ö"));
     files.choices.push_back(file("list.txt"));
@@ -101,7 +100,7 @@ TEST_F(WindowTest, CopyPutsTheWholeListOnTheClipboardAndLeavesItSelected) {
     click("BitBtnClipboard");
 
     EXPECT_EQ(QApplication::clipboard()->text(), listView());
-    EXPECT_EQ(get<QPlainTextEdit>("RichEditList").textCursor().selectedText().size(), listView().size());
+    EXPECT_EQ(listViewWidget().selectedText(), listView());
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(LosslessList, ClipboardAndPrintCarryTheListViewsCharacters) {
 TEST_F(LosslessList, ANoBreakSpaceTypedIntoTheListViewIsExported) {
     clickTab(Page::Liste);
     click("BitBtnStart");
-    auto& view = get<QPlainTextEdit>("RichEditList");
+    auto& view = listViewWidget();
     view.moveCursor(QTextCursor::End);
     typeKeys(&view, QString::fromUtf8("20\xC2\xA0mg\xC2\xAD"));
     files.choices.push_back(file("list.txt"));

@@ -7,11 +7,11 @@
 #include "core/platform/FileChooser.h"
 #include "gui/QtText.h"
 #include "gui/TFormKelvaron.h"
+#include "gui/listview/ListView.h"
 #include "support/ModelFixture.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -143,7 +143,9 @@ protected:
         return kPages[static_cast<std::size_t>(index)];
     }
 
-    [[nodiscard]] QString listView() const { return get<QPlainTextEdit>("RichEditList").toPlainText(); }
+    [[nodiscard]] gui::ListView& listViewWidget() const { return get<gui::ListView>("RichEditList"); }
+    // The list view's text as Unicode, every character kept.
+    [[nodiscard]] QString listView() const { return gui::qtText(listViewWidget().list()); }
     [[nodiscard]] std::filesystem::path file(const char* name) const {
         return std::filesystem::path(folder.filePath(QLatin1String(name)).toStdString());
     }

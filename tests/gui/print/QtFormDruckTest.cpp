@@ -6,7 +6,7 @@
 #include "gui/WindowFixture.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QClipboard>
 #include <QPrintDialog>
 #include <QTimer>
 
@@ -53,10 +53,10 @@ protected:
 };
 
 TEST_F(PrintFromTheWindow, PrintsTheListViewsTextWithTheWindowsCaptionAsTheJobsName) {
-    // The user's edit of the list view is printed, not the generated list.
-    get<QPlainTextEdit>("RichEditList")
-        .setPlainText(QString::fromUtf8("Studie \xC3\x84rzte\nSeed: (3)\n1\t2\tPlacebo\n2\t1\tVerum\n"
-                                        "------- Block ------\n"));
+    // The user's edit of the list view is printed, not the generated list: here a list pasted into it.
+    QApplication::clipboard()->setText(QString::fromUtf8("Studie \xC3\x84rzte\nSeed: (3)\n1\t2\tPlacebo\n"
+                                                         "2\t1\tVerum\n------- Block ------\n"));
+    listViewWidget().paste();
     const std::filesystem::path pdf = file("liste.pdf");
     printTo(pdf);
     pressPrint(true);

@@ -1,0 +1,149 @@
+// The window benchmark: opens a design in the main window, goes to the list page and clicks
+// "Generieren", then "Kopieren", as a user would, and measures each from the click until the list view
+// has painted and the window answers again (the event queue is empty). Prints one line per figure, the
+// best of the repetitions, in milliseconds:
+//   kelvaron-bench-window DESIGN.kvd [REPETITIONS]
+// Runs on the offscreen platform unless QT_QPA_PLATFORM names another one.
+#include "core/engine/TRandomGenerator.h"
+#include "core/i18n/FormLang.h"
+#include "core/i18n/Forms.h"
+#include "core/platform/Clock.h"
+#include "core/platform/FileChooser.h"
+#include "core/platform/Prompter.h"
+#include "core/text/CodePage.h"
+#include "gui/TFormKelvaron.h"
+#include "gui/listview/ListView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace {
+
+using namespace kelvaron;
+
+// Messages go to the standard error, so that a design the window refuses is seen; questions are answered
+// No, which goes on with the generation.
+class PrintingPrompter : public Prompter {
+public:
+    void note(std::string_view text) override { print(text); }
+    bool question(std::string_view text) override {
+        print(text);
+        return false;
+    }
+    void box(std::string_view text) override { print(text); }
+    void error(std::string_view text) override { print(text); }
+
+private:
+    static void print(std::string_view text) { std::fprintf(stderr, "%s\n", utf8FromCp1252(text).c_str()); }
+};
+
+class SystemClock : public Clock {
+public:
+    std::int64_t calendarSeconds() override { return 0; }
+};
+
+// No dialog is ever shown: the design is opened by name.
+class NoFiles : public FileChooser {
+public:
+    std::optional<std::filesystem::path> openDesign(std::string_view) override { return std::nullopt; }
+    std::optional<std::filesystem::path> saveDesign(std::string_view) override { return std::nullopt; }
+    std::optional<ExportChoice> exportList() override { return std::nullopt; }
+    std::optional<std::filesystem::path> saveReport(std::string_view) override { return std::nullopt; }
+};
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paintings = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paintings;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Lets the window handle everything pending until `view` has painted at least once more than `before`
+// and a zero timer comes through behind all of it: the window answers again.
+void waitUntilShownAndIdle(const PaintCounter& view, int before) {
+    while (view.paintings == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop idle;
+    QTimer::singleShot(0, &idle, &QEventLoop::quit);
+    idle.exec();
+}
+
+template <typename Widget> Widget& child(QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QLatin1String(name));
+    if (!widget) {
+        std::fprintf(stderr, "kelvaron-bench-window: the window has no %s\n", name);
+        std::exit(1);
+    }
+    return *widget;
+}
+
+// Milliseconds from a click on `button` until the list view has painted and the window is idle.
+qint64 clickAndWait(QAbstractButton& button, const PaintCounter& view) {
+    const int before = view.paintings;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    waitUntilShownAndIdle(view, before);
+    return elapsed.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int repetitions = argc == 3 ? std::atoi(argv[2]) : 1;
+    if ((argc != 2 && argc != 3) || repetitions < 1) {
+        std::fputs("usage: kelvaron-bench-window DESIGN.kvd [REPETITIONS]\n", stderr);
+        return 2;
+    }
+
+    PrintingPrompter prompter;
+    SystemClock clock;
+    TRandomGenerator generator;
+    NoFiles files;
+    const FormTable formKelvaron = makeFormKelvaron();
+    const FormTable formLang = makeFormLang();
+    gui::TFormKelvaron window(formKelvaron, formLang, {prompter, clock, generator, files});
+    window.show();
+    QCoreApplication::processEvents();
+    window.openDesign(std::filesystem::path(QFile::decodeName(argv[1]).toStdString()));
+    auto& pages = *child<QTabWidget>(window, "PageControl1").findChild<QTabBar*>();
+    QTest::mouseClick(&pages, Qt::LeftButton, {}, pages.tabRect(static_cast<int>(Page::Liste)).center());
+    QCoreApplication::processEvents();
+
+    auto& view = child<gui::ListView>(window, "RichEditList");
+    const PaintCounter painted(*view.viewport());
+    auto& start = child<QAbstractButton>(window, "BitBtnStart");
+    auto& copy = child<QAbstractButton>(window, "BitBtnClipboard");
+    qint64 bestGeneration = std::numeric_limits<qint64>::max();
+    qint64 bestCopy = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < repetitions; ++run) {
+        bestGeneration = std::min(bestGeneration, clickAndWait(start, painted));
+        bestCopy = std::min(bestCopy, clickAndWait(copy, painted));
+    }
+    std::printf("list lines:                 %zu\n", view.document().text().lineCount() - 1);
+    std::printf("Generieren until shown:     %lld ms\n", static_cast<long long>(bestGeneration));
+    std::printf("Kopieren (select all, copy): %lld ms\n", static_cast<long long>(bestCopy));
+    return 0;
+}
