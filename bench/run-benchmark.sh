@@ -4,8 +4,9 @@
 #     number of lines through one 64 KiB buffer, for 1,000,000 and 10,000,000 patients (2 arms, variable
 #     blocks 2 to 8, block marks on): the median wall time of each, the ratio of the medians, the peak
 #     memory;
-#   - the window's "Generieren" of 1,000,000 patients on the offscreen platform, from the click to the
-#     list shown and the window answering, and select all + "Kopieren" of that list.
+#   - the window's "Generieren" of 1,000,000 and 10,000,000 patients on the offscreen platform, from the
+#     click to the list shown and the window answering, select all + "Kopieren" of that list, and the
+#     peak memory of a window that generates and copies the list once.
 # The tool and the floor run in turn, so that a machine getting faster or slower affects both alike.
 # Usage: bench/run-benchmark.sh [BUILD_DIR] [RUNS]     (defaults: build/default, 7 runs)
 set -euo pipefail
@@ -17,6 +18,8 @@ cli="$build/src/cli/kelvaron-cli"
 floor="$build/bench/kelvaron-bench-floor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Qt wants a runtime folder of the user's own.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
 design() { # patients file
     printf '[Design]\r\nName=Benchmark\r\nArme=2\r\nFallzahl=%s\r\nMulticenter=0\r\n[Arme]\r\nAnzahl=2\r\nBez1=Arm 1\r\nBeschr1=Verum\r\nRatio1=1\r\nBez2=Arm 2\r\nBeschr2=Placebo\r\nRatio2=1\r\n[Bloecke]\r\nFix=0\r\nVon=2\r\nBis=8\r\n[Zufall]\r\nSeed=4711\r\n' "$1" >"$2"
@@ -62,7 +65,12 @@ compare() { # patients
 compare 1000000
 compare 10000000
 
-design 1000000 "$work/window.kvd"
-echo "the window, 1000000 patients (offscreen platform):"
-QT_QPA_PLATFORM=offscreen "$build/bench/kelvaron-bench-window" "$work/window.kvd" "$runs" | sed 's/^/  /'
-printf '  peak %s KiB\n' "$(QT_QPA_PLATFORM=offscreen peakKib "$build/bench/kelvaron-bench-window" "$work/window.kvd" 1)"
+window() { # patients
+    design "$1" "$work/window.kvd"
+    echo "the window, $1 patients (offscreen platform):"
+    QT_QPA_PLATFORM=offscreen "$build/bench/kelvaron-bench-window" "$work/window.kvd" "$runs" | sed 's/^/  /'
+    printf '  peak %s KiB\n' "$(peakKib env QT_QPA_PLATFORM=offscreen "$build/bench/kelvaron-bench-window" "$work/window.kvd" 1)"
+}
+
+window 1000000
+window 10000000

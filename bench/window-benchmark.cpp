@@ -1,7 +1,7 @@
 // The window benchmark: opens a design in the main window, goes to the list page and clicks
 // "Generieren", then "Kopieren", as a user would, and measures each from the click until the list view
 // has painted and the window answers again (the event queue is empty). Prints one line per figure, the
-// best of the repetitions, in milliseconds:
+// median of the repetitions, in milliseconds:
 //   kelvaron-bench-window DESIGN.kvd [REPETITIONS]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another one.
 #include "core/engine/TRandomGenerator.h"
@@ -26,8 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,7 +49,7 @@ private:
     static void print(std::string_view text) { std::fprintf(stderr, "%s\n", utf8FromCp1252(text).c_str()); }
 };
 
-class SystemClock : public Clock {
+class FixedClock : public Clock {
 public:
     std::int64_t calendarSeconds() override { return 0; }
 };
@@ -106,6 +106,12 @@ qint64 clickAndWait(QAbstractButton& button, const PaintCounter& view) {
     return elapsed.elapsed();
 }
 
+// The middle value; the lower of the two middle ones for an even count.
+qint64 median(std::vector<qint64> values) {
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 2];
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -119,7 +125,7 @@ int main(int argc, char* argv[]) {
     }
 
     PrintingPrompter prompter;
-    SystemClock clock;
+    FixedClock clock;
     TRandomGenerator generator;
     NoFiles files;
     const FormTable formKelvaron = makeFormKelvaron();
@@ -136,14 +142,14 @@ int main(int argc, char* argv[]) {
     const PaintCounter painted(*view.viewport());
     auto& start = child<QAbstractButton>(window, "BitBtnStart");
     auto& copy = child<QAbstractButton>(window, "BitBtnClipboard");
-    qint64 bestGeneration = std::numeric_limits<qint64>::max();
-    qint64 bestCopy = std::numeric_limits<qint64>::max();
+    std::vector<qint64> generations;
+    std::vector<qint64> copies;
     for (int run = 0; run < repetitions; ++run) {
-        bestGeneration = std::min(bestGeneration, clickAndWait(start, painted));
-        bestCopy = std::min(bestCopy, clickAndWait(copy, painted));
+        generations.push_back(clickAndWait(start, painted));
+        copies.push_back(clickAndWait(copy, painted));
     }
     std::printf("list lines:                 %zu\n", view.document().text().lineCount() - 1);
-    std::printf("Generieren until shown:     %lld ms\n", static_cast<long long>(bestGeneration));
-    std::printf("Kopieren (select all, copy): %lld ms\n", static_cast<long long>(bestCopy));
+    std::printf("Generieren until shown:     %lld ms\n", static_cast<long long>(median(generations)));
+    std::printf("Kopieren (select all, copy): %lld ms\n", static_cast<long long>(median(copies)));
     return 0;
 }
