@@ -1,5 +1,6 @@
 #include "core/text/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,6 +13,10 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// Most code points lie outside the range of the 0x80 row and need not be searched for.
+constexpr char32_t kLowestHighControl = *std::min_element(kHighControls.begin(), kHighControls.end());
+constexpr char32_t kHighestHighControl = *std::max_element(kHighControls.begin(), kHighControls.end());
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -75,6 +80,8 @@ char32_t codePointFromCp1252(char byte) {
 char cp1252FromCodePoint(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100))
         return static_cast<char>(cp);
+    if (cp < kLowestHighControl || cp > kHighestHighControl)
+        return '?';
     for (std::size_t k = 0; k < kHighControls.size(); ++k) {
         if (kHighControls[k] == cp)
             return static_cast<char>(0x80 + k);

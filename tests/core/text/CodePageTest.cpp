@@ -1,6 +1,8 @@
 #include "core/text/CodePage.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 namespace kelvaron {
@@ -19,6 +21,20 @@ TEST(CodePage, TheBytesBelowA0AreTheWindowsCharacters) {
     EXPECT_EQ(utf8FromCp1252("\x84\x93\x9F"), "\u201E\u201C\u0178");
     EXPECT_EQ(utf8FromCp1252("\xC4\xF6\xFC\xDF"), "Äöüß");
     EXPECT_EQ(utf16LeFromCp1252("\x80"), std::string("\xAC\x20", 2));
+}
+
+TEST(CodePage, EveryCodePointOfTheBasicPlaneGivesItsByteOrAQuestionMark) {
+    std::map<char32_t, char> byteOf;
+    for (int b = 0; b < 256; ++b)
+        byteOf[codePointFromCp1252(static_cast<char>(b))] = static_cast<char>(b);
+    int wrong = 0;
+    for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint) {
+        const auto found = byteOf.find(codePoint);
+        const char expected = found == byteOf.end() ? '?' : found->second;
+        if (cp1252FromCodePoint(codePoint) != expected && ++wrong == 1)
+            ADD_FAILURE() << "code point " << static_cast<std::uint32_t>(codePoint);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 struct Utf8Case {
