@@ -15,12 +15,14 @@
 // section that appears twice is one section; a key that appears twice keeps its first value.
 #pragma once
 
+#include "core/text/Cp1252Text.h"
+
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvaron {
@@ -54,17 +56,19 @@ public:
     [[nodiscard]] std::vector<Entry> entries(std::string_view section) const;
 
 private:
+    // Names as first written, found in any letter case.
+    using NameIndex = std::unordered_map<std::string, std::size_t, FoldedCp1252Hash, FoldedCp1252Equal>;
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::map<std::string, std::size_t> indexByFoldedKey;
+        NameIndex indexByKey;
     };
 
     [[nodiscard]] const Entry* find(std::string_view section, std::string_view key) const;
     Section& sectionNamed(std::string_view name);
 
     std::vector<Section> sections_;
-    std::map<std::string, std::size_t> indexByFoldedSection_;
+    NameIndex indexBySection_;
 };
 
 } // namespace kelvaron

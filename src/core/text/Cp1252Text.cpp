@@ -1,5 +1,8 @@
 #include "core/text/Cp1252Text.h"
 
+#include <array>
+#include <cstdint>
+
 namespace kelvaron {
 namespace {
 
@@ -7,26 +10,37 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
-bool isFoldedByOffset(char32_t c) {
+constexpr bool isFoldedByOffset(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
 }
 
-} // namespace
-
-char foldedCp1252(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
+constexpr unsigned char foldedByte(unsigned char b) {
     if (isFoldedByOffset(b))
-        return static_cast<char>(b + 0x20);
+        return static_cast<unsigned char>(b + 0x20);
     switch (b) {
     case 0x8A: // S with caron
     case 0x8C: // OE
     case 0x8E: // Z with caron
-        return static_cast<char>(b + 0x10);
+        return static_cast<unsigned char>(b + 0x10);
     case 0x9F: // Y with diaeresis
-        return '\xFF';
+        return 0xFF;
     default:
-        return byte;
+        return b;
     }
+}
+
+// Names are folded byte by byte wherever they are looked up, so the folding is a table lookup.
+constexpr std::array<unsigned char, 256> kFoldedBytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = foldedByte(static_cast<unsigned char>(b));
+    return table;
+}();
+
+} // namespace
+
+char foldedCp1252(char byte) {
+    return static_cast<char>(kFoldedBytes[static_cast<unsigned char>(byte)]);
 }
 
 std::string foldedCp1252(std::string_view text) {
@@ -34,6 +48,28 @@ std::string foldedCp1252(std::string_view text) {
     for (char& c : result)
         c = foldedCp1252(c);
     return result;
+}
+
+std::size_t FoldedCp1252Hash::operator()(std::string_view text) const noexcept {
+    // FNV-1a over the folded bytes.
+    std::uint64_t hash = 14695981039346656037u;
+    for (char c : text) {
+        hash ^= kFoldedBytes[static_cast<unsigned char>(c)];
+        hash *= 1099511628211u;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool FoldedCp1252Equal::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a == b)
+        return true;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (kFoldedBytes[static_cast<unsigned char>(a[i])] != kFoldedBytes[static_cast<unsigned char>(b[i])])
+            return false;
+    }
+    return true;
 }
 
 char32_t foldedCodePoint(char32_t codePoint) {
