@@ -2,10 +2,13 @@
 
 #include "core/text/CodePage.h"
 #include "core/text/Cp1252Text.h"
+#include "core/text/LineBreaks.h"
 #include "core/text/NumberConversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <utility>
 
 namespace kelvaron {
 
@@ -19,14 +22,113 @@ namespace {
 using Units = std::u16string;
 using UnitView = std::u16string_view;
 
-bool isLineBreak(char16_t unit) {
-    return unit == u'\r' || unit == u'\n';
+// Units are the bytes of a Windows-1252 file (char) or the code units of a UTF-16 one (char16_t).
+template <typename Unit> bool isLineBreak(Unit unit) {
+    return unit == Unit('\r') || unit == Unit('\n');
 }
 
-UnitView withoutLineEnd(UnitView line) {
+template <typename Unit> std::basic_string_view<Unit> withoutLineEnd(std::basic_string_view<Unit> line) {
     while (!line.empty() && isLineBreak(line.back()))
         line.remove_suffix(1);
     return line;
+}
+
+bool isBlankUnit(char byte) {
+    return isProfileBlank(static_cast<unsigned char>(byte));
+}
+bool isBlankUnit(char16_t unit) {
+    return isProfileBlank(unit);
+}
+
+template <typename Unit> std::basic_string_view<Unit> withoutBlanks(std::basic_string_view<Unit> text) {
+    return trimmed(text, [](Unit unit) { return isBlankUnit(unit); });
+}
+
+// Names match folded: bytes as Windows-1252 letters, UTF-16 units as code points.
+char16_t foldedUnit(char byte) {
+    return static_cast<unsigned char>(foldedCp1252(byte));
+}
+char16_t foldedUnit(char16_t unit) {
+    return static_cast<char16_t>(foldedCodePoint(unit));
+}
+
+template <typename Unit> Units foldedName(std::basic_string_view<Unit> name) {
+    Units folded;
+    folded.reserve(name.size());
+    for (Unit unit : name)
+        folded.push_back(foldedUnit(unit));
+    return folded;
+}
+
+// A caller's Windows-1252 name as the folded units of a file in `encoding`, without a string of its own
+// when it is as short as the names of a design file.
+class LookupName {
+public:
+    LookupName(std::string_view cp1252, ProfileFile::Encoding encoding) : size_(cp1252.size()) {
+        const auto fold = [encoding](char c) {
+            return encoding == ProfileFile::Encoding::Cp1252
+                       ? foldedUnit(c)
+                       : static_cast<char16_t>(foldedCodePoint(codePointFromCp1252(c)));
+        };
+        if (size_ > shortUnits_.size())
+            longUnits_.resize(size_);
+        std::ranges::transform(cp1252, size_ > shortUnits_.size() ? longUnits_.data() : shortUnits_.data(),
+                               fold);
+    }
+
+    [[nodiscard]] UnitView units() const {
+        return size_ > shortUnits_.size() ? UnitView(longUnits_) : UnitView(shortUnits_.data(), size_);
+    }
+
+private:
+    std::size_t size_;
+    std::array<char16_t, 32> shortUnits_{};
+    Units longUnits_;
+};
+
+// Where the value of a key line stands: from after its first "=" to its line end.
+template <typename Unit> std::pair<std::size_t, std::size_t> valueRange(std::basic_string_view<Unit> line) {
+    const std::basic_string_view<Unit> text = withoutLineEnd(line);
+    return {text.find(Unit('=')) + 1, text.size()};
+}
+
+// The value of a key line as read: blanks at both ends and one pair of enclosing quotation marks removed,
+// then cut to the longest value.
+template <typename Unit> std::basic_string_view<Unit> valueOf(std::basic_string_view<Unit> line) {
+    const auto [begin, end] = valueRange(line);
+    std::basic_string_view<Unit> value = withoutBlanks(line.substr(begin, end - begin));
+    if (value.size() >= 2 && (value.front() == Unit('"') || value.front() == Unit('\'')) &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value.substr(0, ProfileFile::kMaxValueLength);
+}
+
+std::string cp1252From(std::string_view bytes) {
+    return std::string(bytes);
+}
+
+// A character of UTF-16 units outside the code page, a surrogate pair included, reads as "?".
+std::string cp1252From(UnitView units) {
+    std::string text;
+    text.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                          units[i + 1] < 0xE000;
+        if (pair)
+            ++i;
+        text.push_back(cp1252FromCodePoint(unit));
+    }
+    return text;
+}
+
+// A line break cannot be part of a value.
+void replaceLineBreaks(std::string& text) {
+    for (const char lineBreak : {'\r', '\n'}) {
+        for (std::size_t at = text.find(lineBreak); at != std::string::npos;
+             at = text.find(lineBreak, at + 1))
+            text[at] = ' ';
+    }
 }
 
 std::optional<std::int32_t> hexInt32(std::string_view digits) {
@@ -64,58 +166,74 @@ char16_t unitAt(std::string_view bytes, std::size_t i, bool bigEndian) {
     return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
 }
 
+Units decodedUnits(std::string_view bytes, bool bigEndian) {
+    Units units(bytes.size() / 2, u'\0');
+    for (std::size_t k = 0; k < units.size(); ++k)
+        units[k] = unitAt(bytes, 2 * k, bigEndian);
+    return units;
+}
+
 } // namespace
 
 std::optional<ProfileFile> ProfileFile::parse(std::string_view bytes) {
     if (bytes.size() > kMaxBytes)
         return std::nullopt;
     ProfileFile file;
-    Units units;
     // A UTF-8 byte-order mark is no encoding here: such a file is read as Windows-1252 bytes.
     const ByteOrderMark mark = byteOrderMarkOf(bytes);
-    if (mark == ByteOrderMark::Utf16Le || mark == ByteOrderMark::Utf16Be) {
-        const bool bigEndian = mark == ByteOrderMark::Utf16Be;
-        file.encoding_ = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
-        bytes.remove_prefix(byteOrderMarkBytes(mark).size());
-        units.reserve(bytes.size() / 2);
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            units.push_back(unitAt(bytes, i, bigEndian));
-        if (bytes.size() % 2 != 0)
-            file.oddTrailingByte_.assign(1, bytes.back()); // not substr: a false -Wrestrict of GCC 12 at -O2
-    } else {
-        units.reserve(bytes.size());
-        for (char c : bytes)
-            units.push_back(static_cast<unsigned char>(c));
+    if (mark != ByteOrderMark::Utf16Le && mark != ByteOrderMark::Utf16Be) {
+        file.parseLines(bytes, bytes);
+        file.parsedSectionCount_ = file.sections_.size();
+        return file;
     }
-
-    ParseState state;
-    bool newlineSeen = false;
-    const UnitView all = units;
-    for (std::size_t begin = 0; begin < all.size();) {
-        const std::size_t breakAt = std::min(all.find_first_of(u"\r\n", begin), all.size());
-        std::size_t end = breakAt;
-        if (end < all.size())
-            end += (all[end] == u'\r' && end + 1 < all.size() && all[end + 1] == u'\n') ? 2u : 1u;
-        const UnitView ending = all.substr(breakAt, end - breakAt);
-        if (!newlineSeen && !ending.empty()) {
-            file.newline_ = Units(ending);
-            newlineSeen = true;
-        }
-        file.addParsedLine(state, all.substr(begin, breakAt - begin), ending);
-        begin = end;
+    const bool bigEndian = mark == ByteOrderMark::Utf16Be;
+    file.encoding_ = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+    file.newline_ = file.encoded("\r\n");
+    bytes.remove_prefix(byteOrderMarkBytes(mark).size());
+    if (bytes.size() % 2 != 0) {
+        file.oddTrailingByte_.assign(1, bytes.back()); // not substr: a false -Wrestrict of GCC 12 at -O2
+        bytes.remove_suffix(1);
     }
+    const Units units = decodedUnits(bytes, bigEndian);
+    file.parseLines(UnitView(units), bytes);
     file.parsedSectionCount_ = file.sections_.size();
     return file;
 }
 
-void ProfileFile::addParsedLine(ParseState& state, UnitView line, UnitView ending) {
-    const UnitView content = trimmed(line, isProfileBlank);
-    const std::size_t closing = content.find(u']');
-    if (content.starts_with(u'[') && closing != UnitView::npos) {
-        segments_.emplace_back(Units(line) + Units(ending));
+template <typename Unit>
+void ProfileFile::parseLines(std::basic_string_view<Unit> text, std::string_view bytes) {
+    const auto stored = [&](std::size_t begin, std::size_t end) {
+        return bytes.substr(begin * sizeof(Unit), (end - begin) * sizeof(Unit));
+    };
+    ParseState state;
+    LineBreaks<Unit> breaks(text);
+    bool newlineSeen = false;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t breakAt = breaks.from(begin);
+        std::size_t end = breakAt;
+        if (end < text.size())
+            end +=
+                (text[end] == Unit('\r') && end + 1 < text.size() && text[end + 1] == Unit('\n')) ? 2u : 1u;
+        if (!newlineSeen && end > breakAt) {
+            newline_ = std::string(stored(breakAt, end));
+            newlineSeen = true;
+        }
+        addParsedLine(state, text.substr(begin, breakAt - begin), stored(begin, end));
+        begin = end;
+    }
+}
+
+template <typename Unit>
+void ProfileFile::addParsedLine(ParseState& state, std::basic_string_view<Unit> line,
+                                std::string_view lineBytes) {
+    using View = std::basic_string_view<Unit>;
+    const View content = withoutBlanks(line);
+    const std::size_t closing = content.starts_with(Unit('[')) ? content.find(Unit(']')) : View::npos;
+    if (closing != View::npos) {
+        segments_.emplace_back(lineBytes);
         state.lastSegmentIsOther = false;
         const auto [entry, isFirst] =
-            sectionIndex_.try_emplace(folded(trimmed(content.substr(1, closing - 1), isProfileBlank)));
+            sectionIndex_.try_emplace(foldedName(withoutBlanks(content.substr(1, closing - 1))));
         // A later section of the same name is never read or written, like the system's profile functions.
         state.currentSection.reset();
         if (isFirst) {
@@ -125,29 +243,71 @@ void ProfileFile::addParsedLine(ParseState& state, UnitView line, UnitView endin
         }
         return;
     }
-    const std::size_t equals = line.find(u'=');
-    const UnitView name =
-        equals == UnitView::npos ? UnitView() : trimmed(line.substr(0, equals), isProfileBlank);
-    if (state.currentSection && !name.empty()) {
-        segments_.emplace_back(Units(line) + Units(ending));
-        state.lastSegmentIsOther = false;
-        Section& section = sections_[*state.currentSection];
-        section.anchor = segments_.size() - 1;
-        section.keys.try_emplace(folded(name), KeyLine{false, section.anchor});
-        return;
+    if (state.currentSection) {
+        const std::size_t equals = line.find(Unit('='));
+        const View name = equals == View::npos ? View() : withoutBlanks(line.substr(0, equals));
+        if (!name.empty()) {
+            segments_.emplace_back(lineBytes);
+            state.lastSegmentIsOther = false;
+            Section& section = sections_[*state.currentSection];
+            section.anchor = segments_.size() - 1;
+            section.keys.try_emplace(foldedName(name), KeyLine{false, section.anchor});
+            return;
+        }
     }
     if (!state.lastSegmentIsOther)
         segments_.emplace_back();
-    segments_.back().append(line).append(ending);
+    segments_.back().append(lineBytes);
     state.lastSegmentIsOther = true;
 }
 
+template <typename Use> decltype(auto) ProfileFile::withUnits(std::string_view bytes, Use&& use) const {
+    if (encoding_ == Encoding::Cp1252)
+        return use(bytes);
+    const Units units = decodedUnits(bytes, encoding_ == Encoding::Utf16Be);
+    return use(UnitView(units));
+}
+
+std::string ProfileFile::encoded(std::string_view cp1252) const {
+    if (encoding_ == Encoding::Cp1252)
+        return std::string(cp1252);
+    const bool bigEndian = encoding_ == Encoding::Utf16Be;
+    std::string bytes(2 * cp1252.size(), '\0');
+    for (std::size_t k = 0; k < cp1252.size(); ++k) {
+        const char32_t unit = codePointFromCp1252(cp1252[k]);
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes[2 * k] = bigEndian ? high : low;
+        bytes[2 * k + 1] = bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+bool ProfileFile::endsWithLineBreak(std::string_view bytes) const {
+    if (encoding_ == Encoding::Cp1252)
+        return !bytes.empty() && isLineBreak(bytes.back());
+    return bytes.size() >= 2 && isLineBreak(unitAt(bytes, bytes.size() - 2, encoding_ == Encoding::Utf16Be));
+}
+
 std::string ProfileFile::serialize() const {
-    Units text;
-    const auto emit = [&](const Units& line) {
-        if (!text.empty() && !isLineBreak(text.back()))
-            text += newline_;
-        text += line;
+    std::size_t size = 2 + oddTrailingByte_.size();
+    const auto count = [&](const std::string& line) { size += line.size() + newline_.size(); };
+    std::ranges::for_each(segments_, count);
+    for (const Section& section : sections_)
+        std::ranges::for_each(section.addedLines, count);
+    std::string bytes;
+    bytes.reserve(size);
+
+    if (encoding_ != Encoding::Cp1252)
+        bytes += byteOrderMarkBytes(encoding_ == Encoding::Utf16Be ? ByteOrderMark::Utf16Be
+                                                                   : ByteOrderMark::Utf16Le);
+    // A line written after a last line without line end starts a line of its own.
+    bool lineOpen = false;
+    const auto emit = [&](const std::string& line) {
+        if (lineOpen)
+            bytes += newline_;
+        bytes += line;
+        lineOpen = !line.empty() && !endsWithLineBreak(line);
     };
     std::size_t nextSection = 0;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
@@ -157,36 +317,15 @@ std::string ProfileFile::serialize() const {
     }
     for (std::size_t s = parsedSectionCount_; s < sections_.size(); ++s)
         std::ranges::for_each(sections_[s].addedLines, emit);
-
-    std::string bytes;
-    if (encoding_ == Encoding::Cp1252) {
-        bytes.reserve(text.size());
-        for (char16_t unit : text)
-            bytes.push_back(static_cast<char>(unit));
-        return bytes;
-    }
-    const bool bigEndian = encoding_ == Encoding::Utf16Be;
-    bytes.reserve(2 + 2 * text.size() + oddTrailingByte_.size());
-    bytes += byteOrderMarkBytes(bigEndian ? ByteOrderMark::Utf16Be : ByteOrderMark::Utf16Le);
-    for (char16_t unit : text) {
-        const auto high = static_cast<char>(unit >> 8);
-        const auto low = static_cast<char>(unit & 0xFF);
-        bytes.push_back(bigEndian ? high : low);
-        bytes.push_back(bigEndian ? low : high);
-    }
-    return bytes + oddTrailingByte_;
+    bytes += oddTrailingByte_;
+    return bytes;
 }
 
 std::optional<std::string> ProfileFile::readString(std::string_view section, std::string_view key) const {
-    const Units* line = findKeyLine(section, key);
+    const std::string* line = findKeyLine(section, key);
     if (line == nullptr)
         return std::nullopt;
-    const UnitView text = withoutLineEnd(*line);
-    UnitView value = trimmed(text.substr(text.find(u'=') + 1), isProfileBlank);
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return cp1252From(value.substr(0, kMaxValueLength));
+    return withUnits(*line, [](auto units) { return cp1252From(valueOf(units)); });
 }
 
 std::string ProfileFile::readString(std::string_view section, std::string_view key,
@@ -205,85 +344,52 @@ std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view
 
 void ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     assert(!key.empty() && key.find_first_of("=\r\n") == std::string_view::npos);
-    Units valueUnits = unitsFrom(value);
-    std::ranges::replace_if(valueUnits, isLineBreak, u' ');
+    std::string oneLine(value);
+    replaceLineBreaks(oneLine);
+    const std::string valueBytes = encoded(oneLine);
 
     Section& target = sectionForWriting(section);
-    const Units keyUnits = unitsFrom(key);
-    const auto found = target.keys.find(folded(keyUnits));
+    const LookupName name(key, encoding_);
+    const auto found = target.keys.find(name.units());
     if (found == target.keys.end()) {
-        target.addedLines.push_back(keyUnits + u'=' + valueUnits + newline_);
-        target.keys.emplace(folded(keyUnits), KeyLine{true, target.addedLines.size() - 1});
+        std::string line = encoded(key);
+        line += encoded("=");
+        line += valueBytes;
+        line += newline_;
+        target.addedLines.push_back(std::move(line));
+        target.keys.emplace(Units(name.units()), KeyLine{true, target.addedLines.size() - 1});
         return;
     }
-    Units& line =
+    std::string& line =
         found->second.added ? target.addedLines[found->second.index] : segments_[found->second.index];
-    const UnitView text = withoutLineEnd(line);
-    line =
-        Units(text.substr(0, text.find(u'=') + 1)) + valueUnits + Units(UnitView(line).substr(text.size()));
+    const auto [begin, end] = withUnits(line, [](auto units) { return valueRange(units); });
+    const std::size_t unitBytes = encoding_ == Encoding::Cp1252 ? 1 : 2;
+    line.replace(begin * unitBytes, (end - begin) * unitBytes, valueBytes);
 }
 
 ProfileFile::Section& ProfileFile::sectionForWriting(std::string_view section) {
     assert(!section.empty() && section.find_first_of("]\r\n") == std::string_view::npos);
-    const Units name = unitsFrom(section);
-    const auto [entry, isNew] = sectionIndex_.try_emplace(folded(name), sections_.size());
-    if (isNew)
-        sections_.push_back(Section{0, {u'[' + name + u']' + newline_}, {}});
-    return sections_[entry->second];
+    const LookupName name(section, encoding_);
+    const auto found = sectionIndex_.find(name.units());
+    if (found != sectionIndex_.end())
+        return sections_[found->second];
+    std::string header = encoded("[" + std::string(section) + "]");
+    header += newline_;
+    sectionIndex_.emplace(Units(name.units()), sections_.size());
+    sections_.push_back(Section{0, {std::move(header)}, {}});
+    return sections_.back();
 }
 
-const std::u16string* ProfileFile::findKeyLine(std::string_view section, std::string_view key) const {
-    const auto foundSection = sectionIndex_.find(folded(unitsFrom(section)));
+const std::string* ProfileFile::findKeyLine(std::string_view section, std::string_view key) const {
+    const auto foundSection = sectionIndex_.find(LookupName(section, encoding_).units());
     if (foundSection == sectionIndex_.end())
         return nullptr;
     const Section& owner = sections_[foundSection->second];
-    const auto foundKey = owner.keys.find(folded(unitsFrom(key)));
+    const auto foundKey = owner.keys.find(LookupName(key, encoding_).units());
     if (foundKey == owner.keys.end())
         return nullptr;
     const KeyLine& line = foundKey->second;
     return line.added ? &owner.addedLines[line.index] : &segments_[line.index];
-}
-
-std::u16string ProfileFile::unitsFrom(std::string_view cp1252) const {
-    Units units;
-    units.reserve(cp1252.size());
-    for (char c : cp1252) {
-        units.push_back(encoding_ == Encoding::Cp1252 ? static_cast<char16_t>(static_cast<unsigned char>(c))
-                                                      : static_cast<char16_t>(codePointFromCp1252(c)));
-    }
-    return units;
-}
-
-std::string ProfileFile::cp1252From(std::u16string_view units) const {
-    std::string text;
-    text.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (encoding_ == Encoding::Cp1252) {
-            text.push_back(static_cast<char>(unit));
-            continue;
-        }
-        // A surrogate pair is one character, never one of the code page.
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                          units[i + 1] < 0xE000;
-        if (pair)
-            ++i;
-        text.push_back(cp1252FromCodePoint(unit));
-    }
-    return text;
-}
-
-std::u16string ProfileFile::folded(std::u16string_view units) const {
-    Units result;
-    result.reserve(units.size());
-    for (char16_t unit : units) {
-        if (encoding_ == Encoding::Cp1252) {
-            result.push_back(static_cast<unsigned char>(foldedCp1252(static_cast<char>(unit))));
-        } else {
-            result.push_back(static_cast<char16_t>(foldedCodePoint(unit)));
-        }
-    }
-    return result;
 }
 
 ProfileReadResult readProfileFile(const std::filesystem::path& path) {

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,30 +67,47 @@ private:
         bool added = false;
         std::size_t index = 0;
     };
+    // Folded names, looked up as views so that a caller's name needs no string of its own.
+    struct NameHash {
+        using is_transparent = void;
+        [[nodiscard]] std::size_t operator()(std::u16string_view folded) const noexcept {
+            return std::hash<std::u16string_view>{}(folded);
+        }
+    };
+    template <typename Value>
+    using NameIndex = std::unordered_map<std::u16string, Value, NameHash, std::equal_to<>>;
     struct Section {
         std::size_t anchor = 0; // the parsed segment after which added lines go; unused for added sections
-        std::vector<std::u16string> addedLines;           // an added section starts with its header line
-        std::unordered_map<std::u16string, KeyLine> keys; // by folded name, the first key line of each
+        std::vector<std::string> addedLines; // an added section starts with its header line
+        NameIndex<KeyLine> keys;             // by folded name, the first key line of each
     };
-
-    [[nodiscard]] std::u16string unitsFrom(std::string_view cp1252) const;
-    [[nodiscard]] std::string cp1252From(std::u16string_view units) const;
-    [[nodiscard]] std::u16string folded(std::u16string_view units) const;
-    [[nodiscard]] const std::u16string* findKeyLine(std::string_view section, std::string_view key) const;
-    [[nodiscard]] Section& sectionForWriting(std::string_view section);
     struct ParseState;
-    void addParsedLine(ParseState& state, std::u16string_view line, std::u16string_view ending);
 
-    // Text units: bytes of a Windows-1252 file, code units of a UTF-16 one.
+    // Splits the text into lines. `text` holds its units: the bytes of a Windows-1252 file (char), the
+    // code units of a UTF-16 one (char16_t); `bytes` holds the same text as stored.
+    template <typename Unit> void parseLines(std::basic_string_view<Unit> text, std::string_view bytes);
+    template <typename Unit>
+    void addParsedLine(ParseState& state, std::basic_string_view<Unit> line, std::string_view lineBytes);
+
+    // Calls `use` with the units of stored bytes: the bytes themselves in a Windows-1252 file, the decoded
+    // code units in a UTF-16 one.
+    template <typename Use> decltype(auto) withUnits(std::string_view bytes, Use&& use) const;
+    // Windows-1252 text as stored in this file.
+    [[nodiscard]] std::string encoded(std::string_view cp1252) const;
+    [[nodiscard]] bool endsWithLineBreak(std::string_view bytes) const;
+    [[nodiscard]] const std::string* findKeyLine(std::string_view section, std::string_view key) const;
+    [[nodiscard]] Section& sectionForWriting(std::string_view section);
+
     Encoding encoding_ = Encoding::Cp1252;
-    std::u16string newline_ = u"\r\n";
+    // Every line is kept as stored, in the file's encoding, without the byte-order mark.
+    std::string newline_ = "\r\n";
     // The parsed lines with their line ends. Header and key lines stand alone; consecutive other lines
     // share one segment.
-    std::vector<std::u16string> segments_;
+    std::vector<std::string> segments_;
     std::vector<Section> sections_; // parsed sections in file order, then added ones
     std::size_t parsedSectionCount_ = 0;
-    std::unordered_map<std::u16string, std::size_t> sectionIndex_; // by folded name, the first section
-    std::string oddTrailingByte_; // the last byte of a UTF-16 file of odd length, kept as it was
+    NameIndex<std::size_t> sectionIndex_; // by folded name, the first section
+    std::string oddTrailingByte_;         // the last byte of a UTF-16 file of odd length, kept as it was
 };
 
 struct ProfileReadResult {
