@@ -86,6 +86,11 @@ private:
     Units longUnits_;
 };
 
+// The name of a key line: the text before its first "=", without blanks at either end.
+template <typename Unit> std::basic_string_view<Unit> nameOf(std::basic_string_view<Unit> line) {
+    return withoutBlanks(line.substr(0, line.find(Unit('='))));
+}
+
 // Where the value of a key line stands: from after its first "=" to its line end.
 template <typename Unit> std::pair<std::size_t, std::size_t> valueRange(std::basic_string_view<Unit> line) {
     const std::basic_string_view<Unit> text = withoutLineEnd(line);
@@ -340,6 +345,20 @@ std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view
     if (!value)
         return fallback;
     return profileInteger(*value).value_or(fallback);
+}
+
+std::vector<std::string> ProfileFile::keyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    const auto found = sectionIndex_.find(LookupName(section, encoding_).units());
+    if (found == sectionIndex_.end())
+        return names;
+    const Section& owner = sections_[found->second];
+    names.reserve(owner.keys.size());
+    for (const auto& [folded, line] : owner.keys) {
+        const std::string& bytes = line.added ? owner.addedLines[line.index] : segments_[line.index];
+        names.push_back(withUnits(bytes, [](auto units) { return cp1252From(nameOf(units)); }));
+    }
+    return names;
 }
 
 void ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) {

@@ -57,6 +57,11 @@ public:
     [[nodiscard]] std::int32_t readInteger(std::string_view section, std::string_view key,
                                            std::int32_t fallback) const;
 
+    // The name of every key that `section` holds, once for each name that matches regardless of letter
+    // case, as its first key line writes it; in no particular order, and empty for an absent section. Like
+    // values, names of a UTF-16 file come as Windows-1252, a character outside the code page as "?".
+    [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const;
+
     // A line break cannot be part of a value: each CR or LF in `value` is written as a blank.
     // REQUIRES: section and key are non-empty, without blanks at either end, "=", "]" or line breaks.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
