@@ -84,23 +84,34 @@ MemIniFile::Section& MemIniFile::sectionNamed(std::string_view name) {
     return sections_[position->second];
 }
 
-const MemIniFile::Entry* MemIniFile::find(std::string_view section, std::string_view key) const {
-    const auto sectionPosition = indexBySection_.find(section);
-    if (sectionPosition == indexBySection_.end())
+MemIniFile::SectionReader MemIniFile::section(std::string_view name) const {
+    const auto position = indexBySection_.find(name);
+    return SectionReader(position == indexBySection_.end() ? nullptr : &sections_[position->second]);
+}
+
+const MemIniFile::Entry* MemIniFile::SectionReader::find(std::string_view key) const {
+    if (section_ == nullptr)
         return nullptr;
-    const Section& found = sections_[sectionPosition->second];
-    const auto keyPosition = found.indexByKey.find(key);
-    return keyPosition == found.indexByKey.end() ? nullptr : &found.entries[keyPosition->second];
+    const auto position = section_->indexByKey.find(key);
+    return position == section_->indexByKey.end() ? nullptr : &section_->entries[position->second];
+}
+
+std::string MemIniFile::SectionReader::readString(std::string_view key, std::string_view fallback) const {
+    const Entry* entry = find(key);
+    return entry ? entry->value : std::string(fallback);
+}
+
+bool MemIniFile::SectionReader::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
 }
 
 std::string MemIniFile::readString(std::string_view section, std::string_view key,
                                    std::string_view fallback) const {
-    const Entry* entry = find(section, key);
-    return entry ? entry->value : std::string(fallback);
+    return this->section(section).readString(key, fallback);
 }
 
 bool MemIniFile::hasKey(std::string_view section, std::string_view key) const {
-    return find(section, key) != nullptr;
+    return this->section(section).hasKey(key);
 }
 
 std::vector<std::string> MemIniFile::sectionNames() const {
