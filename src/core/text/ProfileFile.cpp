@@ -6,8 +6,9 @@
 #include "core/text/NumberConversion.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 namespace kelvaron {
@@ -42,53 +43,6 @@ bool isBlankUnit(char16_t unit) {
 
 template <typename Unit> std::basic_string_view<Unit> withoutBlanks(std::basic_string_view<Unit> text) {
     return trimmed(text, [](Unit unit) { return isBlankUnit(unit); });
-}
-
-// Names match folded: bytes as Windows-1252 letters, UTF-16 units as code points.
-char16_t foldedUnit(char byte) {
-    return static_cast<unsigned char>(foldedCp1252(byte));
-}
-char16_t foldedUnit(char16_t unit) {
-    return static_cast<char16_t>(foldedCodePoint(unit));
-}
-
-template <typename Unit> Units foldedName(std::basic_string_view<Unit> name) {
-    Units folded;
-    folded.reserve(name.size());
-    for (Unit unit : name)
-        folded.push_back(foldedUnit(unit));
-    return folded;
-}
-
-// A caller's Windows-1252 name as the folded units of a file in `encoding`, without a string of its own
-// when it is as short as the names of a design file.
-class LookupName {
-public:
-    LookupName(std::string_view cp1252, ProfileFile::Encoding encoding) : size_(cp1252.size()) {
-        const auto fold = [encoding](char c) {
-            return encoding == ProfileFile::Encoding::Cp1252
-                       ? foldedUnit(c)
-                       : static_cast<char16_t>(foldedCodePoint(codePointFromCp1252(c)));
-        };
-        if (size_ > shortUnits_.size())
-            longUnits_.resize(size_);
-        std::ranges::transform(cp1252, size_ > shortUnits_.size() ? longUnits_.data() : shortUnits_.data(),
-                               fold);
-    }
-
-    [[nodiscard]] UnitView units() const {
-        return size_ > shortUnits_.size() ? UnitView(longUnits_) : UnitView(shortUnits_.data(), size_);
-    }
-
-private:
-    std::size_t size_;
-    std::array<char16_t, 32> shortUnits_{};
-    Units longUnits_;
-};
-
-// The name of a key line: the text before its first "=", without blanks at either end.
-template <typename Unit> std::basic_string_view<Unit> nameOf(std::basic_string_view<Unit> line) {
-    return withoutBlanks(line.substr(0, line.find(Unit('='))));
 }
 
 // Where the value of a key line stands: from after its first "=" to its line end.
@@ -171,10 +125,14 @@ char16_t unitAt(std::string_view bytes, std::size_t i, bool bigEndian) {
     return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
 }
 
+// The code units of UTF-16 bytes, copied as they stand when the file's byte order is the machine's.
 Units decodedUnits(std::string_view bytes, bool bigEndian) {
     Units units(bytes.size() / 2, u'\0');
-    for (std::size_t k = 0; k < units.size(); ++k)
-        units[k] = unitAt(bytes, 2 * k, bigEndian);
+    std::memcpy(units.data(), bytes.data(), 2 * units.size());
+    if (bigEndian != (std::endian::native == std::endian::big)) {
+        for (char16_t& unit : units)
+            unit = static_cast<char16_t>((unit << 8) | (unit >> 8));
+    }
     return units;
 }
 
@@ -194,6 +152,7 @@ std::optional<ProfileFile> ProfileFile::parse(std::string_view bytes) {
     const bool bigEndian = mark == ByteOrderMark::Utf16Be;
     file.encoding_ = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
     file.newline_ = file.encoded("\r\n");
+    file.sectionIndex_ = file.nameIndex<std::size_t>();
     bytes.remove_prefix(byteOrderMarkBytes(mark).size());
     if (bytes.size() % 2 != 0) {
         file.oddTrailingByte_.assign(1, bytes.back()); // not substr: a false -Wrestrict of GCC 12 at -O2
@@ -232,18 +191,22 @@ template <typename Unit>
 void ProfileFile::addParsedLine(ParseState& state, std::basic_string_view<Unit> line,
                                 std::string_view lineBytes) {
     using View = std::basic_string_view<Unit>;
+    const auto stored = [&](View part) {
+        const auto offset = static_cast<std::size_t>(part.data() - line.data());
+        return std::string(lineBytes.substr(offset * sizeof(Unit), part.size() * sizeof(Unit)));
+    };
     const View content = withoutBlanks(line);
     const std::size_t closing = content.starts_with(Unit('[')) ? content.find(Unit(']')) : View::npos;
     if (closing != View::npos) {
         segments_.emplace_back(lineBytes);
         state.lastSegmentIsOther = false;
         const auto [entry, isFirst] =
-            sectionIndex_.try_emplace(foldedName(withoutBlanks(content.substr(1, closing - 1))));
+            sectionIndex_.try_emplace(stored(withoutBlanks(content.substr(1, closing - 1))));
         // A later section of the same name is never read or written, like the system's profile functions.
         state.currentSection.reset();
         if (isFirst) {
             entry->second = sections_.size();
-            sections_.push_back(Section{segments_.size() - 1, {}, {}});
+            sections_.push_back(Section{segments_.size() - 1, {}, nameIndex<KeyLine>()});
             state.currentSection = entry->second;
         }
         return;
@@ -256,7 +219,7 @@ void ProfileFile::addParsedLine(ParseState& state, std::basic_string_view<Unit> 
             state.lastSegmentIsOther = false;
             Section& section = sections_[*state.currentSection];
             section.anchor = segments_.size() - 1;
-            section.keys.try_emplace(foldedName(name), KeyLine{false, section.anchor});
+            section.keys.try_emplace(stored(name), KeyLine{false, section.anchor});
             return;
         }
     }
@@ -286,6 +249,40 @@ std::string ProfileFile::encoded(std::string_view cp1252) const {
         bytes[2 * k + 1] = bigEndian ? low : high;
     }
     return bytes;
+}
+
+template <typename Use> decltype(auto) ProfileFile::withStoredName(std::string_view cp1252, Use&& use) const {
+    if (encoding_ == Encoding::Cp1252)
+        return use(cp1252);
+    const std::string stored = encoded(cp1252);
+    return use(std::string_view(stored));
+}
+
+std::size_t ProfileFile::NameHash::operator()(std::string_view stored) const noexcept {
+    if (encoding == Encoding::Cp1252)
+        return FoldedCp1252Hash{}(stored);
+    // FNV-1a over the folded code units.
+    std::uint64_t hash = 14695981039346656037u;
+    for (std::size_t k = 0; k + 1 < stored.size(); k += 2) {
+        hash ^= foldedCodePoint(unitAt(stored, k, encoding == Encoding::Utf16Be));
+        hash *= 1099511628211u;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool ProfileFile::NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (encoding == Encoding::Cp1252)
+        return FoldedCp1252Equal{}(a, b);
+    if (a == b)
+        return true;
+    if (a.size() != b.size())
+        return false;
+    const bool bigEndian = encoding == Encoding::Utf16Be;
+    for (std::size_t k = 0; k + 1 < a.size(); k += 2) {
+        if (foldedCodePoint(unitAt(a, k, bigEndian)) != foldedCodePoint(unitAt(b, k, bigEndian)))
+            return false;
+    }
+    return true;
 }
 
 bool ProfileFile::endsWithLineBreak(std::string_view bytes) const {
@@ -349,15 +346,12 @@ std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view
 
 std::vector<std::string> ProfileFile::keyNames(std::string_view section) const {
     std::vector<std::string> names;
-    const auto found = sectionIndex_.find(LookupName(section, encoding_).units());
-    if (found == sectionIndex_.end())
+    const Section* owner = findSection(section);
+    if (owner == nullptr)
         return names;
-    const Section& owner = sections_[found->second];
-    names.reserve(owner.keys.size());
-    for (const auto& [folded, line] : owner.keys) {
-        const std::string& bytes = line.added ? owner.addedLines[line.index] : segments_[line.index];
-        names.push_back(withUnits(bytes, [](auto units) { return cp1252From(nameOf(units)); }));
-    }
+    names.reserve(owner->keys.size());
+    for (const auto& [name, line] : owner->keys)
+        names.push_back(withUnits(name, [](auto units) { return cp1252From(units); }));
     return names;
 }
 
@@ -368,15 +362,14 @@ void ProfileFile::writeString(std::string_view section, std::string_view key, st
     const std::string valueBytes = encoded(oneLine);
 
     Section& target = sectionForWriting(section);
-    const LookupName name(key, encoding_);
-    const auto found = target.keys.find(name.units());
+    std::string storedKey = encoded(key);
+    const auto found = target.keys.find(std::string_view(storedKey));
     if (found == target.keys.end()) {
-        std::string line = encoded(key);
-        line += encoded("=");
+        std::string line = storedKey + encoded("=");
         line += valueBytes;
         line += newline_;
         target.addedLines.push_back(std::move(line));
-        target.keys.emplace(Units(name.units()), KeyLine{true, target.addedLines.size() - 1});
+        target.keys.emplace(std::move(storedKey), KeyLine{true, target.addedLines.size() - 1});
         return;
     }
     std::string& line =
@@ -388,27 +381,32 @@ void ProfileFile::writeString(std::string_view section, std::string_view key, st
 
 ProfileFile::Section& ProfileFile::sectionForWriting(std::string_view section) {
     assert(!section.empty() && section.find_first_of("]\r\n") == std::string_view::npos);
-    const LookupName name(section, encoding_);
-    const auto found = sectionIndex_.find(name.units());
+    std::string storedName = encoded(section);
+    const auto found = sectionIndex_.find(std::string_view(storedName));
     if (found != sectionIndex_.end())
         return sections_[found->second];
-    std::string header = encoded("[" + std::string(section) + "]");
+    std::string header = encoded("[") + storedName + encoded("]");
     header += newline_;
-    sectionIndex_.emplace(Units(name.units()), sections_.size());
-    sections_.push_back(Section{0, {std::move(header)}, {}});
+    sectionIndex_.emplace(std::move(storedName), sections_.size());
+    sections_.push_back(Section{0, {std::move(header)}, nameIndex<KeyLine>()});
     return sections_.back();
 }
 
+const ProfileFile::Section* ProfileFile::findSection(std::string_view section) const {
+    const auto found =
+        withStoredName(section, [&](std::string_view name) { return sectionIndex_.find(name); });
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
 const std::string* ProfileFile::findKeyLine(std::string_view section, std::string_view key) const {
-    const auto foundSection = sectionIndex_.find(LookupName(section, encoding_).units());
-    if (foundSection == sectionIndex_.end())
+    const Section* owner = findSection(section);
+    if (owner == nullptr)
         return nullptr;
-    const Section& owner = sections_[foundSection->second];
-    const auto foundKey = owner.keys.find(LookupName(key, encoding_).units());
-    if (foundKey == owner.keys.end())
+    const auto found = withStoredName(key, [&](std::string_view name) { return owner->keys.find(name); });
+    if (found == owner->keys.end())
         return nullptr;
-    const KeyLine& line = foundKey->second;
-    return line.added ? &owner.addedLines[line.index] : &segments_[line.index];
+    const KeyLine& line = found->second;
+    return line.added ? &owner->addedLines[line.index] : &segments_[line.index];
 }
 
 ProfileReadResult readProfileFile(const std::filesystem::path& path) {

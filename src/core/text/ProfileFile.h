@@ -21,7 +21,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,19 +71,27 @@ private:
         bool added = false;
         std::size_t index = 0;
     };
-    // Folded names, looked up as views so that a caller's name needs no string of its own.
+    // Names of sections and keys are kept as the file stores them and match regardless of letter case:
+    // bytes fold as Windows-1252 letters, UTF-16 units as code points. Views are looked up without copies.
     struct NameHash {
         using is_transparent = void;
-        [[nodiscard]] std::size_t operator()(std::u16string_view folded) const noexcept {
-            return std::hash<std::u16string_view>{}(folded);
-        }
+        NameHash() noexcept : encoding(Encoding::Cp1252) {}
+        explicit NameHash(Encoding fileEncoding) noexcept : encoding(fileEncoding) {}
+        [[nodiscard]] std::size_t operator()(std::string_view stored) const noexcept;
+        Encoding encoding;
     };
-    template <typename Value>
-    using NameIndex = std::unordered_map<std::u16string, Value, NameHash, std::equal_to<>>;
+    struct NameEqual {
+        using is_transparent = void;
+        NameEqual() noexcept : encoding(Encoding::Cp1252) {}
+        explicit NameEqual(Encoding fileEncoding) noexcept : encoding(fileEncoding) {}
+        [[nodiscard]] bool operator()(std::string_view a, std::string_view b) const noexcept;
+        Encoding encoding;
+    };
+    template <typename Value> using NameIndex = std::unordered_map<std::string, Value, NameHash, NameEqual>;
     struct Section {
         std::size_t anchor = 0; // the parsed segment after which added lines go; unused for added sections
         std::vector<std::string> addedLines; // an added section starts with its header line
-        NameIndex<KeyLine> keys;             // by folded name, the first key line of each
+        NameIndex<KeyLine> keys;             // the first key line of each name
     };
     struct ParseState;
 
@@ -99,6 +106,13 @@ private:
     template <typename Use> decltype(auto) withUnits(std::string_view bytes, Use&& use) const;
     // Windows-1252 text as stored in this file.
     [[nodiscard]] std::string encoded(std::string_view cp1252) const;
+    // Calls `use` with a caller's Windows-1252 name as this file stores it.
+    template <typename Use> decltype(auto) withStoredName(std::string_view cp1252, Use&& use) const;
+    // An empty index for the names of this file's encoding.
+    template <typename Value> [[nodiscard]] NameIndex<Value> nameIndex() const {
+        return NameIndex<Value>(0, NameHash(encoding_), NameEqual(encoding_));
+    }
+    [[nodiscard]] const Section* findSection(std::string_view section) const;
     [[nodiscard]] bool endsWithLineBreak(std::string_view bytes) const;
     [[nodiscard]] const std::string* findKeyLine(std::string_view section, std::string_view key) const;
     [[nodiscard]] Section& sectionForWriting(std::string_view section);
@@ -111,7 +125,7 @@ private:
     std::vector<std::string> segments_;
     std::vector<Section> sections_; // parsed sections in file order, then added ones
     std::size_t parsedSectionCount_ = 0;
-    NameIndex<std::size_t> sectionIndex_; // by folded name, the first section
+    NameIndex<std::size_t> sectionIndex_; // the first section of each name
     std::string oddTrailingByte_;         // the last byte of a UTF-16 file of odd length, kept as it was
 };
 
