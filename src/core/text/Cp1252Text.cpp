@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kelvaron {
 namespace {
@@ -51,11 +52,25 @@ std::string foldedCp1252(std::string_view text) {
 }
 
 std::size_t FoldedCp1252Hash::operator()(std::string_view text) const noexcept {
-    // FNV-1a over the folded bytes.
-    std::uint64_t hash = 14695981039346656037u;
-    for (char c : text) {
-        hash ^= kFoldedBytes[static_cast<unsigned char>(c)];
-        hash *= 1099511628211u;
+    // A letter and its other case differ only in the bits 0x10, 0x20 and 0x40 (A/a and Ä/ä in 0x20, Š/š
+    // in 0x10, Ÿ/ÿ in 0x60). Leaving those bits out, texts that fold alike hash alike, and the hash can
+    // take eight bytes at a time instead of folding each.
+    constexpr std::uint64_t kKeptBits = 0x8F8F8F8F8F8F8F8Fu;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ (word & kKeptBits)) * 0x9E3779B97F4A7C15u;
+        return hash ^ (hash >> 29);
+    };
+    std::uint64_t hash = text.size();
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = mix(hash, word);
+    }
+    if (at < text.size()) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, text.data() + at, text.size() - at);
+        hash = mix(hash, tail);
     }
     return static_cast<std::size_t>(hash);
 }
