@@ -69,6 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"OverlongFourBytes", "\xF0\x80\x81\x81", "?"}),
     [](const testing::TestParamInfo<Utf8Case>& testCase) { return std::string(testCase.param.name); });
 
+// ASCII is taken eight bytes at a time: a character of several bytes at any place of such a word, or
+// straddling two, is still decoded.
+TEST(CodePage, Utf8CharactersAtEveryPlaceOfAnAsciiRun) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+        const std::string ascii(before, 'a');
+        EXPECT_EQ(cp1252FromUtf8(ascii + "\u00E4" + ascii + "\u20AC" + ascii + "\u03A9b"),
+                  ascii + "\xE4" + ascii + "\x80" + ascii + "?b")
+            << before;
+    }
+}
+
+// Four ASCII units are taken at a time; the others must still be found at every place of such a run.
+TEST(CodePage, Utf16CharactersAtEveryPlaceOfAnAsciiRun) {
+    for (std::size_t before = 0; before <= 9; ++before) {
+        const std::string ascii = utf16LeFromCp1252(std::string(before, 'a'));
+        const std::string text = ascii + std::string("\xE4\x00", 2) + ascii + std::string("\xAC\x20", 2) +
+                                 ascii + std::string("\xA9\x03\x00\x01", 4) + ascii + "b";
+        const std::string expected(before, 'a');
+        EXPECT_EQ(cp1252FromUtf16Le(text), expected + "\xE4" + expected + "\x80" + expected + "??" + expected)
+            << before;
+    }
+}
+
 TEST(CodePage, Utf16SurrogatePairBecomesOneQuestionMark) {
     const std::string pair("\x3D\xD8\x00\xDE"
                            "a\x00",
