@@ -80,9 +80,14 @@ void checkWalk(const FormTable& before, const FormTable& after, const MemIniFile
         require(now.name == old.name && now.className == old.className);
         require(now.items.size() == old.items.size() && now.sections.size() == old.sections.size());
         const std::string prefix = sectionName + "." + old.name;
-        checkProperty(old.caption, now.caption, section.readString(prefix + ".Caption", ""));
-        checkProperty(old.hint, now.hint, section.readString(prefix + ".Hint", ""));
-        checkProperty(old.category, now.category, section.readString(prefix + ".Category", ""));
+        std::string key = prefix + ".";
+        const auto property = [&](std::string_view name) {
+            key.resize(prefix.size() + 1);
+            return section.readString(key.append(name), "");
+        };
+        checkProperty(old.caption, now.caption, property("Caption"));
+        checkProperty(old.hint, now.hint, property("Hint"));
+        checkProperty(old.category, now.category, property("Category"));
         checkMemoLines(old, now, section, prefix);
     }
 }
