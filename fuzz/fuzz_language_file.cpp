@@ -54,35 +54,41 @@ void checkProperty(const std::optional<std::string>& before, const std::optional
         require(*after == (value.empty() ? *before : value));
 }
 
-void checkMemoLines(const FormComponent& before, const FormComponent& after, const MemIniFile& ini,
-                    const std::string& section, const std::string& prefix) {
+void checkMemoLines(const FormComponent& before, const FormComponent& after,
+                    const MemIniFile::SectionReader& section, const std::string& prefix) {
     const auto key = [&](std::size_t n) { return prefix + ".Lines[" + std::to_string(n) + "]"; };
     const bool memo = before.className == "TMemo" || before.className == "TCustomMemo";
-    if (!memo || !ini.hasKey(section, key(0))) {
+    if (!memo || !section.hasKey(key(0))) {
         require(after.lines == before.lines);
         return;
     }
     std::size_t n = 0;
-    for (; ini.hasKey(section, key(n)); ++n)
-        require(n < after.lines.size() && after.lines[n] == ini.readString(section, key(n), "\x01"));
+    for (; section.hasKey(key(n)); ++n)
+        require(n < after.lines.size() && after.lines[n] == section.readString(key(n), "\x01"));
     require(after.lines.size() == n);
 }
 
 void checkWalk(const FormTable& before, const FormTable& after, const MemIniFile& ini) {
     require(after.name == before.name && after.components.size() == before.components.size());
-    const std::string section(languageSection(before.name));
-    const std::string caption = ini.readString(section, section + ".Caption", "");
+    const std::string sectionName(languageSection(before.name));
+    const MemIniFile::SectionReader section = ini.section(sectionName);
+    const std::string caption = section.readString(sectionName + ".Caption", "");
     require(after.caption == (caption.empty() ? before.caption : caption));
     for (std::size_t i = 0; i < before.components.size(); ++i) {
         const FormComponent& old = before.components[i];
         const FormComponent& now = after.components[i];
         require(now.name == old.name && now.className == old.className);
         require(now.items.size() == old.items.size() && now.sections.size() == old.sections.size());
-        const std::string prefix = section + "." + old.name;
-        checkProperty(old.caption, now.caption, ini.readString(section, prefix + ".Caption", ""));
-        checkProperty(old.hint, now.hint, ini.readString(section, prefix + ".Hint", ""));
-        checkProperty(old.category, now.category, ini.readString(section, prefix + ".Category", ""));
-        checkMemoLines(old, now, ini, section, prefix);
+        const std::string prefix = sectionName + "." + old.name;
+        std::string key = prefix + ".";
+        const auto property = [&](std::string_view name) {
+            key.resize(prefix.size() + 1);
+            return section.readString(key.append(name), "");
+        };
+        checkProperty(old.caption, now.caption, property("Caption"));
+        checkProperty(old.hint, now.hint, property("Hint"));
+        checkProperty(old.category, now.category, property("Category"));
+        checkMemoLines(old, now, section, prefix);
     }
 }
 
@@ -99,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MemIniFile ini = MemIniFile::parse(bytes);
     checkReader(ini);
 
-    ApplicationForms translated;
+    ApplicationForms translated = defaults;
     for (FormTable* form : translated.inCreationOrder())
         TranslateForm(*form, ini);
     checkWalk(defaults.formKelvaron, translated.formKelvaron, ini);
@@ -108,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkWalk(defaults.formSelftest, translated.formSelftest, ini);
 
     folder.write(kLanguageFileName, bytes);
-    ApplicationForms fromFile;
+    ApplicationForms fromFile = defaults;
     const bool applied = ApplyLanguageFile(fromFile.inCreationOrder(), folder.path(), kLanguageFileName);
     require(applied == (size <= MemIniFile::kMaxBytes));
     if (applied) {

@@ -3,8 +3,8 @@
 #include "core/file/AtomicFile.h"
 #include "core/text/CodePage.h"
 #include "core/text/Cp1252Text.h"
+#include "core/text/LineBreaks.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace kelvaron {
@@ -44,9 +44,10 @@ MemIniFile MemIniFile::parse(std::string_view bytes) {
     const std::string text = decodeToCp1252(bytes);
     MemIniFile ini;
     Section* section = nullptr;
+    LineBreaks<char> breaks(text);
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::size_t end = breaks.from(start);
         const std::string_view line = trim(std::string_view(text).substr(start, end - start));
         start = end + 1;
         if (line.empty() || line.front() == ';')
@@ -62,7 +63,7 @@ MemIniFile MemIniFile::parse(std::string_view bytes) {
         if (key.empty())
             continue;
         const auto [position, inserted] =
-            section->indexByFoldedKey.emplace(foldedCp1252(key), section->entries.size());
+            section->indexByKey.emplace(std::string(key), section->entries.size());
         if (inserted)
             section->entries.push_back({std::string(key), std::string(trim(line.substr(equals + 1)))});
     }
@@ -77,29 +78,40 @@ std::optional<MemIniFile> MemIniFile::load(const std::filesystem::path& path) {
 }
 
 MemIniFile::Section& MemIniFile::sectionNamed(std::string_view name) {
-    const auto [position, inserted] = indexByFoldedSection_.emplace(foldedCp1252(name), sections_.size());
+    const auto [position, inserted] = indexBySection_.emplace(std::string(name), sections_.size());
     if (inserted)
         sections_.push_back({std::string(name), {}, {}});
     return sections_[position->second];
 }
 
-const MemIniFile::Entry* MemIniFile::find(std::string_view section, std::string_view key) const {
-    const auto sectionPosition = indexByFoldedSection_.find(foldedCp1252(section));
-    if (sectionPosition == indexByFoldedSection_.end())
+MemIniFile::SectionReader MemIniFile::section(std::string_view name) const {
+    const auto position = indexBySection_.find(name);
+    return SectionReader(position == indexBySection_.end() ? nullptr : &sections_[position->second]);
+}
+
+const MemIniFile::Entry* MemIniFile::SectionReader::find(std::string_view key) const {
+    if (section_ == nullptr)
         return nullptr;
-    const Section& found = sections_[sectionPosition->second];
-    const auto keyPosition = found.indexByFoldedKey.find(foldedCp1252(key));
-    return keyPosition == found.indexByFoldedKey.end() ? nullptr : &found.entries[keyPosition->second];
+    const auto position = section_->indexByKey.find(key);
+    return position == section_->indexByKey.end() ? nullptr : &section_->entries[position->second];
+}
+
+std::string MemIniFile::SectionReader::readString(std::string_view key, std::string_view fallback) const {
+    const Entry* entry = find(key);
+    return entry ? entry->value : std::string(fallback);
+}
+
+bool MemIniFile::SectionReader::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
 }
 
 std::string MemIniFile::readString(std::string_view section, std::string_view key,
                                    std::string_view fallback) const {
-    const Entry* entry = find(section, key);
-    return entry ? entry->value : std::string(fallback);
+    return this->section(section).readString(key, fallback);
 }
 
 bool MemIniFile::hasKey(std::string_view section, std::string_view key) const {
-    return find(section, key) != nullptr;
+    return this->section(section).hasKey(key);
 }
 
 std::vector<std::string> MemIniFile::sectionNames() const {
@@ -110,9 +122,8 @@ std::vector<std::string> MemIniFile::sectionNames() const {
 }
 
 std::vector<MemIniFile::Entry> MemIniFile::entries(std::string_view section) const {
-    const auto position = indexByFoldedSection_.find(foldedCp1252(section));
-    return position == indexByFoldedSection_.end() ? std::vector<Entry>{}
-                                                   : sections_[position->second].entries;
+    const auto position = indexBySection_.find(section);
+    return position == indexBySection_.end() ? std::vector<Entry>{} : sections_[position->second].entries;
 }
 
 } // namespace kelvaron

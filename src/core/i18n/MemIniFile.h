@@ -15,17 +15,21 @@
 // section that appears twice is one section; a key that appears twice keeps its first value.
 #pragma once
 
+#include "core/text/Cp1252Text.h"
+
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvaron {
 
 class MemIniFile {
+    struct Section;
+
 public:
     // Larger files are refused: a complete language file is a few dozen kilobytes.
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
@@ -48,23 +52,40 @@ public:
                                          std::string_view fallback) const;
     [[nodiscard]] bool hasKey(std::string_view section, std::string_view key) const;
 
+    // The keys of one section, read as the file's readString and hasKey read them, without finding the
+    // section again for every key. It refers to the reader it came from.
+    class SectionReader {
+    public:
+        [[nodiscard]] std::string readString(std::string_view key, std::string_view fallback) const;
+        [[nodiscard]] bool hasKey(std::string_view key) const;
+
+    private:
+        friend class MemIniFile;
+        explicit SectionReader(const Section* section) : section_(section) {}
+        [[nodiscard]] const Entry* find(std::string_view key) const;
+
+        const Section* section_; // nullptr for a section the file lacks: every key is absent
+    };
+    [[nodiscard]] SectionReader section(std::string_view name) const;
+
     // The section names as first written, in the order of their first appearance.
     [[nodiscard]] std::vector<std::string> sectionNames() const;
     // The entries of a section in file order (first occurrences only); empty for an absent section.
     [[nodiscard]] std::vector<Entry> entries(std::string_view section) const;
 
 private:
+    // Names as first written, found in any letter case.
+    using NameIndex = std::unordered_map<std::string, std::size_t, FoldedCp1252Hash, FoldedCp1252Equal>;
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::map<std::string, std::size_t> indexByFoldedKey;
+        NameIndex indexByKey;
     };
 
-    [[nodiscard]] const Entry* find(std::string_view section, std::string_view key) const;
     Section& sectionNamed(std::string_view name);
 
     std::vector<Section> sections_;
-    std::map<std::string, std::size_t> indexByFoldedSection_;
+    NameIndex indexBySection_;
 };
 
 } // namespace kelvaron

@@ -10,58 +10,82 @@ namespace {
 // present with an empty value empties the item.
 constexpr std::string_view kCheckListAbsent = "fsdef";
 
-std::string indexedKey(std::string_view prefix, std::string_view property, std::size_t index) {
-    return std::string(prefix) + "." + std::string(property) + "[" + std::to_string(index) + "]";
-}
+// The keys of one component: the section, the component's name and a property joined by points, with an
+// index in square brackets for the properties that hold several texts. They are built in one buffer, as
+// the walk reads a few of them for every component of every form.
+class ComponentKeys {
+public:
+    ComponentKeys(std::string_view section, std::string_view componentName) {
+        key_.reserve(section.size() + componentName.size() + 32);
+        key_.append(section).append(1, '.').append(componentName).append(1, '.');
+        prefixSize_ = key_.size();
+    }
+
+    // The key of `property`; valid until the next key is asked for.
+    [[nodiscard]] std::string_view of(std::string_view property) {
+        key_.resize(prefixSize_);
+        key_.append(property);
+        return key_;
+    }
+    [[nodiscard]] std::string_view of(std::string_view property, std::size_t index) {
+        key_.resize(prefixSize_);
+        key_.append(property).append(1, '[').append(std::to_string(index)).append(1, ']');
+        return key_;
+    }
+
+private:
+    std::string key_;
+    std::size_t prefixSize_ = 0;
+};
 
 // All lines are replaced when Lines[0] is present; the first missing index ends the list.
-void translateMemoLines(FormComponent& component, const MemIniFile& ini, std::string_view section,
-                        std::string_view prefix) {
-    if (!ini.hasKey(section, indexedKey(prefix, "Lines", 0)))
+void translateMemoLines(FormComponent& component, const MemIniFile::SectionReader& section,
+                        ComponentKeys& keys) {
+    if (!section.hasKey(keys.of("Lines", 0)))
         return;
     component.lines.clear();
     for (std::size_t n = 0;; ++n) {
-        const std::string key = indexedKey(prefix, "Lines", n);
-        if (!ini.hasKey(section, key))
+        const std::string_view key = keys.of("Lines", n);
+        if (!section.hasKey(key))
             return;
-        component.lines.push_back(ini.readString(section, key, ""));
+        component.lines.push_back(section.readString(key, ""));
     }
 }
 
-void translateCheckListItems(FormComponent& component, const MemIniFile& ini, std::string_view section,
-                             std::string_view prefix) {
+void translateCheckListItems(FormComponent& component, const MemIniFile::SectionReader& section,
+                             ComponentKeys& keys) {
     for (std::size_t k = 0; k < component.items.size(); ++k) {
-        std::string value = ini.readString(section, indexedKey(prefix, "Items", k), kCheckListAbsent);
+        std::string value = section.readString(keys.of("Items", k), kCheckListAbsent);
         if (value != kCheckListAbsent)
             component.items[k] = std::move(value);
     }
 }
 
 // Radio groups, combo boxes and header sections: only a non-empty value replaces a text.
-void translateNonEmpty(std::vector<std::string>& texts, const MemIniFile& ini, std::string_view section,
-                       std::string_view prefix, std::string_view property) {
+void translateNonEmpty(std::vector<std::string>& texts, const MemIniFile::SectionReader& section,
+                       ComponentKeys& keys, std::string_view property) {
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        std::string value = ini.readString(section, indexedKey(prefix, property, k), "");
+        std::string value = section.readString(keys.of(property, k), "");
         if (!value.empty())
             texts[k] = std::move(value);
     }
 }
 
-void translateComponent(FormComponent& component, const MemIniFile& ini, std::string_view section) {
-    const std::string prefix = std::string(section) + "." + component.name;
+void translateComponent(FormComponent& component, const MemIniFile::SectionReader& section,
+                        std::string_view sectionName) {
+    ComponentKeys keys(sectionName, component.name);
     for (const std::string_view property : {"Caption", "Hint", "Category"})
-        SetStringProperty(component, property,
-                          ini.readString(section, prefix + "." + std::string(property), ""));
+        SetStringProperty(component, property, section.readString(keys.of(property), ""));
 
     const std::string_view className = component.className;
     if (className == "TMemo" || className == "TCustomMemo")
-        translateMemoLines(component, ini, section, prefix);
+        translateMemoLines(component, section, keys);
     if (className == "TCheckListBox")
-        translateCheckListItems(component, ini, section, prefix);
+        translateCheckListItems(component, section, keys);
     if (className == "TRadioGroup" || className == "TComboBox")
-        translateNonEmpty(component.items, ini, section, prefix, "Items");
+        translateNonEmpty(component.items, section, keys, "Items");
     if (className == "THeaderControl")
-        translateNonEmpty(component.sections, ini, section, prefix, "Section");
+        translateNonEmpty(component.sections, section, keys, "Section");
 }
 
 } // namespace
@@ -82,12 +106,13 @@ void SetStringProperty(FormComponent& component, std::string_view propertyName, 
 }
 
 void TranslateForm(FormTable& form, const MemIniFile& ini) {
-    const std::string section(languageSection(form.name));
-    std::string caption = ini.readString(section, section + ".Caption", "");
+    const std::string sectionName(languageSection(form.name));
+    const MemIniFile::SectionReader section = ini.section(sectionName);
+    std::string caption = section.readString(sectionName + ".Caption", "");
     if (!caption.empty())
         form.caption = std::move(caption);
     for (auto& component : form.components)
-        translateComponent(component, ini, section);
+        translateComponent(component, section, sectionName);
 }
 
 std::optional<MemIniFile> OpenLanguageFile(const std::filesystem::path& programDir,

@@ -1,7 +1,10 @@
 #include "core/text/CodePage.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace kelvaron {
 namespace {
@@ -12,6 +15,10 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// Most code points lie outside the range of the 0x80 row and need not be searched for.
+constexpr char32_t kLowestHighControl = *std::min_element(kHighControls.begin(), kHighControls.end());
+constexpr char32_t kHighestHighControl = *std::max_element(kHighControls.begin(), kHighControls.end());
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -75,6 +82,8 @@ char32_t codePointFromCp1252(char byte) {
 char cp1252FromCodePoint(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100))
         return static_cast<char>(cp);
+    if (cp < kLowestHighControl || cp > kHighestHighControl)
+        return '?';
     for (std::size_t k = 0; k < kHighControls.size(); ++k) {
         if (kHighControls[k] == cp)
             return static_cast<char>(0x80 + k);
@@ -91,21 +100,49 @@ std::string utf8FromCp1252(std::string_view text) {
 }
 
 std::string cp1252FromUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();)
-        out.push_back(cp1252FromCodePoint(decodeUtf8(text, i)));
+    // Every character takes at least one byte, so the text never grows.
+    std::string out(text.size(), '\0');
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        // A run of ASCII is copied eight bytes at a time.
+        std::uint64_t word = 0;
+        if (i + 8 <= text.size()) {
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                std::memcpy(out.data() + length, &word, 8);
+                i += 8;
+                length += 8;
+                continue;
+            }
+        }
+        out[length++] = cp1252FromCodePoint(decodeUtf8(text, i));
+    }
+    out.resize(length);
     return out;
 }
 
 std::string cp1252FromUtf16Le(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() / 2);
+    std::string out(bytes.size() / 2, '\0');
+    std::size_t length = 0;
     auto unitAt = [&](std::size_t i) {
         return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
     };
+    // Four units of ASCII (each a byte below 0x80 and a zero byte) are taken at a time.
+    constexpr std::uint64_t kNotAscii =
+        std::endian::native == std::endian::little ? 0xFF80FF80FF80FF80u : 0x80FF80FF80FF80FFu;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::uint64_t word = 0;
+        if (i + 8 <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, 8);
+            if ((word & kNotAscii) == 0) {
+                for (std::size_t k = 0; k < 4; ++k)
+                    out[length + k] = bytes[i + 2 * k];
+                length += 4;
+                i += 6;
+                continue;
+            }
+        }
         const char32_t unit = unitAt(i);
         const bool highSurrogate = unit >= 0xD800 && unit < 0xDC00;
         if (highSurrogate && i + 3 < bytes.size()) {
@@ -113,8 +150,9 @@ std::string cp1252FromUtf16Le(std::string_view bytes) {
             if (low >= 0xDC00 && low < 0xE000)
                 i += 2; // a pair outside the Basic Multilingual Plane: never in the code page
         }
-        out.push_back(cp1252FromCodePoint(unit));
+        out[length++] = cp1252FromCodePoint(unit);
     }
+    out.resize(length);
     return out;
 }
 

@@ -1,5 +1,9 @@
 #include "core/text/Cp1252Text.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace kelvaron {
 namespace {
 
@@ -7,26 +11,37 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
-bool isFoldedByOffset(char32_t c) {
+constexpr bool isFoldedByOffset(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
 }
 
-} // namespace
-
-char foldedCp1252(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
+constexpr unsigned char foldedByte(unsigned char b) {
     if (isFoldedByOffset(b))
-        return static_cast<char>(b + 0x20);
+        return static_cast<unsigned char>(b + 0x20);
     switch (b) {
     case 0x8A: // S with caron
     case 0x8C: // OE
     case 0x8E: // Z with caron
-        return static_cast<char>(b + 0x10);
+        return static_cast<unsigned char>(b + 0x10);
     case 0x9F: // Y with diaeresis
-        return '\xFF';
+        return 0xFF;
     default:
-        return byte;
+        return b;
     }
+}
+
+// Names are folded byte by byte wherever they are looked up, so the folding is a table lookup.
+constexpr std::array<unsigned char, 256> kFoldedBytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = foldedByte(static_cast<unsigned char>(b));
+    return table;
+}();
+
+} // namespace
+
+char foldedCp1252(char byte) {
+    return static_cast<char>(kFoldedBytes[static_cast<unsigned char>(byte)]);
 }
 
 std::string foldedCp1252(std::string_view text) {
@@ -34,6 +49,42 @@ std::string foldedCp1252(std::string_view text) {
     for (char& c : result)
         c = foldedCp1252(c);
     return result;
+}
+
+std::size_t FoldedCp1252Hash::operator()(std::string_view text) const noexcept {
+    // A letter and its other case differ only in the bits 0x10, 0x20 and 0x40 (A/a and Ä/ä in 0x20, Š/š
+    // in 0x10, Ÿ/ÿ in 0x60). Leaving those bits out, texts that fold alike hash alike, and the hash can
+    // take eight bytes at a time instead of folding each.
+    constexpr std::uint64_t kKeptBits = 0x8F8F8F8F8F8F8F8Fu;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ (word & kKeptBits)) * 0x9E3779B97F4A7C15u;
+        return hash ^ (hash >> 29);
+    };
+    std::uint64_t hash = text.size();
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = mix(hash, word);
+    }
+    if (at < text.size()) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, text.data() + at, text.size() - at);
+        hash = mix(hash, tail);
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool FoldedCp1252Equal::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a == b)
+        return true;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (kFoldedBytes[static_cast<unsigned char>(a[i])] != kFoldedBytes[static_cast<unsigned char>(b[i])])
+            return false;
+    }
+    return true;
 }
 
 char32_t foldedCodePoint(char32_t codePoint) {

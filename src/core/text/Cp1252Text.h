@@ -36,6 +36,17 @@ template <typename Char, typename IsTrimmed>
 [[nodiscard]] char foldedCp1252(char byte);
 // `text` with every byte folded as above.
 [[nodiscard]] std::string foldedCp1252(std::string_view text);
+
+// Hash and equality of texts whose bytes are compared folded as above, for unordered containers of names
+// that match regardless of letter case and are looked up as views.
+struct FoldedCp1252Hash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept;
+};
+struct FoldedCp1252Equal {
+    using is_transparent = void;
+    [[nodiscard]] bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
 // The same folding for the Unicode code points of these letters (U+0178 folds to U+00FF); every other
 // code point is returned as it is.
 [[nodiscard]] char32_t foldedCodePoint(char32_t codePoint);

@@ -56,6 +56,11 @@ public:
     [[nodiscard]] std::int32_t readInteger(std::string_view section, std::string_view key,
                                            std::int32_t fallback) const;
 
+    // The name of every key that `section` holds, once for each name that matches regardless of letter
+    // case, as its first key line writes it; in no particular order, and empty for an absent section. Like
+    // values, names of a UTF-16 file come as Windows-1252, a character outside the code page as "?".
+    [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const;
+
     // A line break cannot be part of a value: each CR or LF in `value` is written as a blank.
     // REQUIRES: section and key are non-empty, without blanks at either end, "=", "]" or line breaks.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
@@ -66,30 +71,62 @@ private:
         bool added = false;
         std::size_t index = 0;
     };
+    // Names of sections and keys are kept as the file stores them and match regardless of letter case:
+    // bytes fold as Windows-1252 letters, UTF-16 units as code points. Views are looked up without copies.
+    struct NameHash {
+        using is_transparent = void;
+        NameHash() noexcept : encoding(Encoding::Cp1252) {}
+        explicit NameHash(Encoding fileEncoding) noexcept : encoding(fileEncoding) {}
+        [[nodiscard]] std::size_t operator()(std::string_view stored) const noexcept;
+        Encoding encoding;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        NameEqual() noexcept : encoding(Encoding::Cp1252) {}
+        explicit NameEqual(Encoding fileEncoding) noexcept : encoding(fileEncoding) {}
+        [[nodiscard]] bool operator()(std::string_view a, std::string_view b) const noexcept;
+        Encoding encoding;
+    };
+    template <typename Value> using NameIndex = std::unordered_map<std::string, Value, NameHash, NameEqual>;
     struct Section {
         std::size_t anchor = 0; // the parsed segment after which added lines go; unused for added sections
-        std::vector<std::u16string> addedLines;           // an added section starts with its header line
-        std::unordered_map<std::u16string, KeyLine> keys; // by folded name, the first key line of each
+        std::vector<std::string> addedLines; // an added section starts with its header line
+        NameIndex<KeyLine> keys;             // the first key line of each name
     };
-
-    [[nodiscard]] std::u16string unitsFrom(std::string_view cp1252) const;
-    [[nodiscard]] std::string cp1252From(std::u16string_view units) const;
-    [[nodiscard]] std::u16string folded(std::u16string_view units) const;
-    [[nodiscard]] const std::u16string* findKeyLine(std::string_view section, std::string_view key) const;
-    [[nodiscard]] Section& sectionForWriting(std::string_view section);
     struct ParseState;
-    void addParsedLine(ParseState& state, std::u16string_view line, std::u16string_view ending);
 
-    // Text units: bytes of a Windows-1252 file, code units of a UTF-16 one.
+    // Splits the text into lines. `text` holds its units: the bytes of a Windows-1252 file (char), the
+    // code units of a UTF-16 one (char16_t); `bytes` holds the same text as stored.
+    template <typename Unit> void parseLines(std::basic_string_view<Unit> text, std::string_view bytes);
+    template <typename Unit>
+    void addParsedLine(ParseState& state, std::basic_string_view<Unit> line, std::string_view lineBytes);
+
+    // Calls `use` with the units of stored bytes: the bytes themselves in a Windows-1252 file, the decoded
+    // code units in a UTF-16 one.
+    template <typename Use> decltype(auto) withUnits(std::string_view bytes, Use&& use) const;
+    // Windows-1252 text as stored in this file.
+    [[nodiscard]] std::string encoded(std::string_view cp1252) const;
+    // Calls `use` with a caller's Windows-1252 name as this file stores it.
+    template <typename Use> decltype(auto) withStoredName(std::string_view cp1252, Use&& use) const;
+    // An empty index for the names of this file's encoding.
+    template <typename Value> [[nodiscard]] NameIndex<Value> nameIndex() const {
+        return NameIndex<Value>(0, NameHash(encoding_), NameEqual(encoding_));
+    }
+    [[nodiscard]] const Section* findSection(std::string_view section) const;
+    [[nodiscard]] bool endsWithLineBreak(std::string_view bytes) const;
+    [[nodiscard]] const std::string* findKeyLine(std::string_view section, std::string_view key) const;
+    [[nodiscard]] Section& sectionForWriting(std::string_view section);
+
     Encoding encoding_ = Encoding::Cp1252;
-    std::u16string newline_ = u"\r\n";
+    // Every line is kept as stored, in the file's encoding, without the byte-order mark.
+    std::string newline_ = "\r\n";
     // The parsed lines with their line ends. Header and key lines stand alone; consecutive other lines
     // share one segment.
-    std::vector<std::u16string> segments_;
+    std::vector<std::string> segments_;
     std::vector<Section> sections_; // parsed sections in file order, then added ones
     std::size_t parsedSectionCount_ = 0;
-    std::unordered_map<std::u16string, std::size_t> sectionIndex_; // by folded name, the first section
-    std::string oddTrailingByte_; // the last byte of a UTF-16 file of odd length, kept as it was
+    NameIndex<std::size_t> sectionIndex_; // the first section of each name
+    std::string oddTrailingByte_;         // the last byte of a UTF-16 file of odd length, kept as it was
 };
 
 struct ProfileReadResult {

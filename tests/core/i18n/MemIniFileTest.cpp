@@ -56,6 +56,10 @@ TEST(MemIniFile, ReadsTrimmedKeysAndValuesOfSections) {
     for (const auto& c : cases) {
         EXPECT_EQ(ini.hasKey(c.section, c.key), c.expected.has_value()) << c.what;
         EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), c.expected.value_or("<default>")) << c.what;
+        const MemIniFile::SectionReader section = ini.section(c.section);
+        EXPECT_EQ(section.hasKey(c.key), c.expected.has_value()) << c.what << " (section reader)";
+        EXPECT_EQ(section.readString(c.key, "<default>"), c.expected.value_or("<default>"))
+            << c.what << " (section reader)";
     }
     EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"Form", "Other"}));
     EXPECT_EQ(ini.entries("Other"), (std::vector<MemIniFile::Entry>{{"Other.Tab", "mit Tab"}}));

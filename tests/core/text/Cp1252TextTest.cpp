@@ -85,6 +85,34 @@ TEST(FoldedCp1252, FoldsEveryByteOfAText) {
               "e \x9A\xFF");
 }
 
+// Names are looked up through this hash and equality: every byte position of a text, in the eight-byte
+// words the hash takes and in the tail after them, must hash and compare alike in either case.
+TEST(FoldedCp1252Hash, TextsThatFoldAlikeHashAlikeAndCompareEqual) {
+    const FoldedCp1252Hash hash;
+    const FoldedCp1252Equal equal;
+    constexpr std::size_t kPositions[] = {0, 7, 8, 15, 16};
+    int wrong = 0;
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            const bool alike = foldedCp1252(static_cast<char>(a)) == foldedCp1252(static_cast<char>(b));
+            for (const std::size_t position : kPositions) {
+                std::string first(17, 'x');
+                std::string second = first;
+                first[position] = static_cast<char>(a);
+                second[position] = static_cast<char>(b);
+                const bool hashedAlike = hash(first) == hash(second);
+                if (equal(first, second) != alike || (alike && !hashedAlike))
+                    ++wrong;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(equal("FormKelvaron.BitBtnStart.Caption", "formkelvaron.bitbtnstart.caption"));
+    EXPECT_EQ(hash("FormKelvaron.BitBtnStart.Caption"), hash("formkelvaron.bitbtnstart.caption"));
+    EXPECT_FALSE(equal("Form", "Forms"));
+    EXPECT_EQ(hash(""), hash(std::string_view()));
+}
+
 // A UTF-16 profile file folds code points, a Windows-1252 one bytes: both must match the same names.
 TEST(FoldedCodePoint, AgreesWithTheByteFoldingForEveryByteOfTheCodePage) {
     for (int b = 0; b < 256; ++b) {

@@ -2,10 +2,14 @@
 
 #include "core/design/Limits.h"
 #include "core/file/AtomicFile.h"
+#include "core/text/Cp1252Text.h"
 #include "core/text/ProfileFile.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,14 +105,38 @@ bool listTooLong(const ProfileFile& file, const DesignKey& key) {
         key.field);
 }
 
+// The position of the entry whose key `name` is: `stem` in any letter case followed by the position as
+// `indexed` writes it (decimal, no sign, no leading zero). nullopt for any other name and for a
+// position past `length`.
+std::optional<std::int32_t> positionIn(std::string_view name, std::string_view stem, std::int32_t length) {
+    const auto sameLetter = [](char a, char b) { return foldedCp1252(a) == foldedCp1252(b); };
+    if (name.size() <= stem.size() || !std::ranges::equal(name.substr(0, stem.size()), stem, sameLetter))
+        return std::nullopt;
+    const std::string_view digits = name.substr(stem.size());
+    std::int32_t position = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
+    const bool canonical = error == std::errc() && end == digits.data() + digits.size() &&
+                           digits.front() != '0' && digits.front() != '-';
+    if (!canonical || position > length)
+        return std::nullopt;
+    return position;
+}
+
 void readKey(const ProfileFile& file, const DesignKey& key, TStudyDesign& design) {
+    // Only the keys the section holds are read, not every position looked up, so that a list as long as
+    // a design may hold costs no more than the file's keys. Every field without a key is empty.
     const auto readList = [&](const auto& list) {
         auto& entries = design.*list.list;
         entries.setLength(file.readInteger(key.section, key.key, 0));
-        for (std::int32_t position = 1; position <= entries.length(); ++position) {
+        for (auto& entry : entries.visible()) {
             for (const auto& field : list.fields)
-                entries.at(position).*field.member =
-                    file.readString(key.section, indexed(field.stem, position), "");
+                (entry.*field.member).clear();
+        }
+        for (const std::string& name : file.keyNames(key.section)) {
+            for (const auto& field : list.fields) {
+                if (const auto position = positionIn(name, field.stem, entries.length()))
+                    entries.at(*position).*field.member = file.readString(key.section, name, "");
+            }
         }
     };
     std::visit(Overloaded{

@@ -290,6 +290,41 @@ TEST(ReadDesignFile, EntriesPastTheStoredCountStayStored) {
     EXPECT_EQ(design.centers.at(2), editedDesign().centers.at(2));
 }
 
+// An entry's key is its stem and its position in decimal without leading zeros, matched in any letter
+// case; the first key line of a name wins, and every field without a key is read as empty.
+TEST(ReadDesignFile, EntryKeysAreTheStemAndTheDecimalPosition) {
+    const ScratchFolder folder;
+    writeBytes(folder / "d.kvd", ansi("[Arme]\r\n"
+                                      "Anzahl=3\r\n"
+                                      "bez1=klein\r\n"
+                                      "BESCHR1=groß\r\n"
+                                      "Bez01=führende Null\r\n"
+                                      "Bez+2=Vorzeichen\r\n"
+                                      "  Bez2 = mit Blanks \r\n"
+                                      "Ratio3=3\r\n"
+                                      "ratio3=zweite Zeile\r\n"
+                                      "Bez4=nach Anzahl\r\n"
+                                      "Ratio-1=negativ\r\n"
+                                      "Ratio0=null\r\n"
+                                      "Bez2x=Rest\r\n"
+                                      "Bez=ohne Position\r\n"
+                                      "Ratio4294967297=übergelaufen\r\n"
+                                      "Bez 3=Blank\r\n"
+                                      "[Zentren]\r\n"
+                                      "Anzahl=1\r\n"
+                                      "Fallzahl1=7\r\n"
+                                      "id1=a\r\n"
+                                      "Bez1=c\r\n"));
+    TStudyDesign design = editedDesign();
+    ASSERT_EQ(readDesignFile(folder / "d.kvd", design), DesignReadStatus::Read);
+    ASSERT_EQ(design.arms.length(), 3);
+    EXPECT_EQ(design.arms.at(1), (TStudyArm{"klein", ansi("groß"), ""}));
+    EXPECT_EQ(design.arms.at(2), (TStudyArm{"mit Blanks", "", ""}));
+    EXPECT_EQ(design.arms.at(3), (TStudyArm{"", "", "3"}));
+    ASSERT_EQ(design.centers.length(), 1);
+    EXPECT_EQ(design.centers.at(1), (TStudyCenter{"c", "a", "", "7"}));
+}
+
 TEST(ReadDesignFile, FileThatCannotBeReadLeavesTheDesignUnchanged) {
     const ScratchFolder folder;
     writeBytes(folder / "large.kvd", std::string(ProfileFile::kMaxBytes + 1, ';'));
