@@ -4,9 +4,13 @@
 //
 // Invariants: every input ends, within the program's own bounds; the list text consists of the line
 // kinds of a list, and holds no patient line when the generation stopped; a list of fixed blocks that
-// are multiples of the ratio sum gives each arm exactly its share of every block.
+// are multiples of the ratio sum gives each arm exactly its share of every block; the list generated
+// again straight into its export form, without records, as `kelvaron-cli generate -o` writes it, is the
+// export of the list view's text.
 #include "FuzzSupport.h"
 #include "core/design/Limits.h"
+#include "core/engine/ExportText.h"
+#include "core/engine/ListSink.h"
 #include "core/i18n/FormLang.h"
 #include "core/i18n/Forms.h"
 #include "support/FakePrompter.h"
@@ -16,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kelvaron::fuzz {
@@ -33,6 +38,15 @@ public:
 private:
     bool yes_;
 };
+
+// The generation once more into the export form; it draws from the seed again, so it gives the same list.
+void checkExportForm(MainWindowModel& model) {
+    const std::string viewText = model.listText;
+    std::string exported;
+    StringSink sink(exported);
+    require(model.generateInto(ListOutput{sink, LineEnds::CrLf, false}) == GenerationOutcome::Generated);
+    require(exported == exportText(viewText));
+}
 
 void checkList(const MainWindowModel& model, GenerationOutcome outcome) {
     const WorkingValues& working = model.working();
@@ -84,5 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const GenerationOutcome outcome = model.BitBtnStartClick();
     checkList(model, outcome);
+    if (outcome == GenerationOutcome::Generated)
+        checkExportForm(model);
     return 0;
 }
