@@ -43,14 +43,17 @@ bool wantsAuditFiles(const GenerateOptions& options) {
     return options.report || options.csv || options.redcap;
 }
 
-// The report and tables the options ask for, or nullopt when the REDCap table is refused (the message
-// says why). `exportedListSha256Hex` is the digest of the list as exported, which the report states; it
-// is needed only with a report.
+// The report and tables the options ask for, none when no list was generated, or nullopt when the REDCap
+// table is refused (the message says why). `exportedListSha256Hex` is the digest of the list as exported,
+// which the report states; it is needed only with a report. Every file is made before any is written, so
+// a refused table leaves all of them as they were.
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
                                                    const std::string& exportedListSha256Hex) {
-    const GenerationRecord& record = *list.generation;
     std::vector<AuditFile> files;
+    if (!list.generation)
+        return files;
+    const GenerationRecord& record = *list.generation;
     if (options.redcap) {
         auto table = redcapTable(record);
         if (const auto* refused = std::get_if<CatalogueMessage>(&table)) {
@@ -193,17 +196,13 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
         return runGenerateToFile(options, languageDir, err);
     CliPrompter prompter(err, options.answerYes);
     const GeneratedList list = generateList(options, languageDir, prompter, err);
-    // Every file is made before any is written, so a refused table leaves all of them as they were.
-    std::vector<AuditFile> auditFiles;
-    if (list.generation) {
-        auto made = auditFilesOf(options, list, Messages(list.formLang, prompter),
-                                 options.report ? exportedListSha256Hex(list.listText) : std::string());
-        if (!made)
-            return kExitUsage;
-        auditFiles = std::move(*made);
-    }
+    const auto auditFiles =
+        auditFilesOf(options, list, Messages(list.formLang, prompter),
+                     options.report ? exportedListSha256Hex(list.listText) : std::string());
+    if (!auditFiles)
+        return kExitUsage;
     out << utf8FromCp1252(list.listText);
-    if (!writeAuditFiles(auditFiles, prompter))
+    if (!writeAuditFiles(*auditFiles, prompter))
         return kExitUsage;
     return list.exitCode;
 }
@@ -220,15 +219,11 @@ int runGenerateToFile(const GenerateOptions& options, const std::filesystem::pat
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
     if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
         return list.exitCode;
-    std::vector<AuditFile> auditFiles;
-    if (list.generation) {
-        auto made = auditFilesOf(options, list, Messages(list.formLang, prompter),
-                                 options.report ? digest.hex() : std::string());
-        if (!made)
-            return kExitUsage;
-        auditFiles = std::move(*made);
-    }
-    if (!file.commit(prompter) || !writeAuditFiles(auditFiles, prompter))
+    const auto auditFiles = auditFilesOf(options, list, Messages(list.formLang, prompter),
+                                         options.report ? digest.hex() : std::string());
+    if (!auditFiles)
+        return kExitUsage;
+    if (!file.commit(prompter) || !writeAuditFiles(*auditFiles, prompter))
         return kExitUsage;
     return list.exitCode;
 }

@@ -6,14 +6,10 @@
 
 namespace kelvaron::cli {
 
-std::filesystem::path printProgramIn(const std::filesystem::path& programFolder) {
-    return programFolder / "kelvaron-print";
-}
-
 PrintCommand runningPrintProgramIn(std::filesystem::path programFolder) {
     return [folder = std::move(programFolder)](std::span<const std::string> args, std::ostream& out,
                                                std::ostream& err, const std::filesystem::path&) {
-        const std::filesystem::path program = printProgramIn(folder);
+        const std::filesystem::path program = folder / "kelvaron-print";
         std::vector<std::string> words{"kelvaron-print"};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;

@@ -8,9 +8,6 @@
 
 namespace kelvaron::cli {
 
-// The program file kelvaron-print in `programFolder`.
-[[nodiscard]] std::filesystem::path printProgramIn(const std::filesystem::path& programFolder);
-
 // A PrintCommand that replaces this process by kelvaron-print in `programFolder`, given the arguments after
 // "print". It returns only when that program cannot be started, with printNotAvailable().
 [[nodiscard]] PrintCommand runningPrintProgramIn(std::filesystem::path programFolder);

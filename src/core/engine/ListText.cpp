@@ -1,5 +1,7 @@
 #include "core/engine/ListText.h"
 
+#include "core/engine/ExportText.h"
+
 #include <charconv>
 
 namespace kelvaron {
@@ -8,25 +10,12 @@ ListTextWriter::ListTextWriter(ListSink& sink, LineEnds lineEnds)
     : sink_(sink), lineEnds_(lineEnds), buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)) {}
 
 std::string ListTextWriter::inLineEnds(std::string_view text) const {
-    std::string converted;
-    converted.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\n' && lineEnds_ == LineEnds::CrLf)
-            converted.push_back('\r');
-        converted.push_back(c);
-    }
-    return converted;
+    return lineEnds_ == LineEnds::CrLf ? exportText(text) : std::string(text);
 }
 
 ListTextWriter& ListTextWriter::text(std::string_view text) {
-    if (lineEnds_ == LineEnds::Lf)
-        return bytes(text);
-    for (auto lineFeed = text.find('\n'); lineFeed != std::string_view::npos; lineFeed = text.find('\n')) {
-        bytes(text.substr(0, lineFeed));
-        endLine();
-        text.remove_prefix(lineFeed + 1);
-    }
-    return bytes(text);
+    // A title or heading: copying it through inLineEnds costs nothing worth saving.
+    return lineEnds_ == LineEnds::Lf ? bytes(text) : bytes(inLineEnds(text));
 }
 
 ListTextWriter& ListTextWriter::number(std::int64_t value) {

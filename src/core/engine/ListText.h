@@ -27,8 +27,8 @@ public:
     ListTextWriter& operator=(const ListTextWriter&) = delete;
 
     [[nodiscard]] LineEnds lineEnds() const { return lineEnds_; }
-    // `text` as the chosen line ends write it: with CR LF, a line feed inside it becomes CR LF too, as the
-    // export of the view's text would make it.
+    // `text` as the chosen line ends write it: with CR LF, its export form (exportText), in which a line
+    // feed inside it becomes CR LF too.
     [[nodiscard]] std::string inLineEnds(std::string_view text) const;
 
     // Text from the design or the language file; a line feed inside it is written as a line end.
