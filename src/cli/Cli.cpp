@@ -28,9 +28,6 @@ Commands:
 Run 'kelvaron-cli COMMAND --help' for the options of a command.
 )";
 
-// The running program file, as the system names it.
-constexpr std::string_view kProgramFile = "/proc/self/exe";
-
 constexpr std::string_view kGenerateHelp =
     R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [-o FILE]
                              [--report FILE] [--csv FILE] [--redcap FILE]
@@ -123,39 +120,12 @@ int printVersion(std::ostream& out) {
     return 0;
 }
 
-int usage(std::ostream& err, std::string_view problem) {
-    err << "kelvaron-cli: " << problem << " (see 'kelvaron-cli --help')\n";
-    return kExitUsage;
-}
-
 } // namespace
-
-bool wantsHelp(std::span<const std::string> args) {
-    for (const auto& arg : args) {
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
-}
-
-int printNotAvailable(std::ostream& err) {
-    return usage(err, "'print' is not available in this build");
-}
-
-std::filesystem::path runningProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink(kProgramFile, error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
-ProgramIdentity cliProgramIdentity() {
-    return programIdentity("kelvaron-cli", KELVARON_VERSION, std::filesystem::path(kProgramFile));
-}
 
 int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const std::filesystem::path& languageDir, const PrintCommand& print) {
     if (args.empty())
-        return usage(err, "no command given");
+        return usageError(err, "no command given");
     const std::string& command = args.front();
     const auto rest = args.subspan(1);
     if (command == "--help" || command == "-h") {
@@ -164,7 +134,7 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     if (command == "--version") {
         if (!rest.empty())
-            return usage(err, "'--version' takes no arguments");
+            return usageError(err, "'--version' takes no arguments");
         return printVersion(out);
     }
     if (command == "verify") {
@@ -198,10 +168,10 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
             return 0;
         }
         if (!rest.empty())
-            return usage(err, "'" + command + "' takes no arguments");
+            return usageError(err, "'" + command + "' takes no arguments");
         return command == "selftest" ? runSelftest(out) : runProposeSeed(out);
     }
-    return usage(err, "unknown command '" + command + "'");
+    return usageError(err, "unknown command '" + command + "'");
 }
 
 } // namespace kelvaron::cli

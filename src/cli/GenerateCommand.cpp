@@ -1,6 +1,6 @@
 #include "cli/GenerateCommand.h"
 
-#include "cli/Cli.h"
+#include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
 #include "core/audit/ExportDigest.h"
 #include "core/audit/GenerationReport.h"

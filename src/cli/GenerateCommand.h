@@ -1,7 +1,7 @@
 // `kelvaron-cli generate`: a design file through the main window's rules to the list text.
 #pragma once
 
-#include "cli/Cli.h"
+#include "cli/CliCommon.h"
 #include "core/audit/GenerationRecord.h"
 #include "core/i18n/FormTable.h"
 #include "core/window/GenerateList.h"

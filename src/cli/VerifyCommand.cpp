@@ -1,6 +1,6 @@
 #include "cli/VerifyCommand.h"
 
-#include "cli/Cli.h"
+#include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
 #include "core/audit/ListVerification.h"
 #include "core/design/Limits.h"

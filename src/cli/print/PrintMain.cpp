@@ -1,7 +1,7 @@
 // kelvaron-print: the `print` command of kelvaron-cli, which runs this program for it. The arguments are
 // those after "print".
-#include "cli/Cli.h"
-#include "cli/PrintCommand.h"
+#include "cli/CliCommon.h"
+#include "cli/print/PrintCommand.h"
 #include "core/i18n/LanguageFolder.h"
 
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "cli/PrintCommand.h"
+#include "cli/print/PrintCommand.h"
 
 #include "cli/CliPrompter.h"
 #include "core/print/TFormDruck.h"

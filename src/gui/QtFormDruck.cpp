@@ -1,10 +1,10 @@
-#include "gui/print/QtFormDruck.h"
+#include "gui/QtFormDruck.h"
 
 #include "core/platform/Prompter.h"
 #include "core/print/TFormDruck.h"
+#include "gui/ListPrintDialog.h"
 #include "gui/QtText.h"
 #include "gui/TFormKelvaron.h"
-#include "gui/print/ListPrintDialog.h"
 #include "gui/print/PdfList.h"
 #include "gui/print/QtPrinterDevice.h"
 #include "gui/print/ShortDate.h"

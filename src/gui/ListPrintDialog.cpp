@@ -1,4 +1,4 @@
-#include "gui/print/ListPrintDialog.h"
+#include "gui/ListPrintDialog.h"
 
 #include <QWidget>
 
