@@ -103,8 +103,6 @@ public:
 
     [[nodiscard]] Page activePage() const { return active_; }
     [[nodiscard]] const PageState& page(Page page) const { return pages_[index(page)]; }
-    // Sets the active page from the program: no leave check and no page-change rules.
-    void setActivePage(Page page) { active_ = page; }
     // Initial state of the first display: design page active, centers page hidden.
     void showFirstPage();
 
