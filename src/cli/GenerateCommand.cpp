@@ -165,7 +165,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     model.applyTranslation();
     model.showFirstPage();
     model.options = {options.markBlocks, options.printSeed};
-    model.loadDesign(options.design);
+    if (!model.loadDesign(options.design))
+        return withoutList(kExitUsage);
 
     const bool seedWasEmpty = model.design.seed.empty();
     const int messagesBefore = prompter.shownCount();

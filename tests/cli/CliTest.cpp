@@ -189,6 +189,26 @@ TEST(Cli, UsageErrorsAndUnreadableDesigns) {
     EXPECT_EQ(missing.out, "");
 }
 
+TEST(Cli, AFileThatIsNoDesignIsRefusedWithNothingGenerated) {
+    test::ScratchFolder dir;
+    const auto letter = dir.write("brief.kvd", "Liebe Grüße aus dem Urlaub!\r\n");
+    const std::string refused = "Fehler beim \xC3\x96"
+                                "ffnen der Datei " +
+                                letter.string() + "\n";
+    for (const auto& args :
+         {std::vector<std::string>{"generate", letter.string()},
+          std::vector<std::string>{"generate", letter.string(), "-o", (dir / "l.txt").string()}}) {
+        const auto result = run(args);
+        EXPECT_EQ(result.exitCode, kExitUsage) << args.size();
+        EXPECT_EQ(result.err, refused);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"brief.kvd"});
+    const auto verified = run({"verify", letter.string(), letter.string()});
+    EXPECT_EQ(verified.exitCode, kExitUsage);
+    EXPECT_TRUE(verified.err.starts_with(refused)) << verified.err;
+}
+
 TEST(Cli, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
     test::ScratchFolder dir;
     const auto output = (dir / "kein-ordner") / "liste.txt";
