@@ -1,6 +1,8 @@
 // The message boxes of the window: every text is shown as it is, never read as markup.
 #include "gui/QtPrompter.h"
 
+#include "WindowFixture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -46,6 +48,63 @@ TEST(QtPrompter, EveryBoxShowsItsTextAsPlainText) {
         EXPECT_EQ(seen.format, Qt::PlainText);
         EXPECT_EQ(seen.text, QString::fromStdString(text));
     }
+}
+
+// Answers every message box that opens with Escape and keeps its text, until it is destroyed.
+class EscapeOnEveryBox {
+public:
+    EscapeOnEveryBox() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts.push_back(box->text());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        timer_.start();
+    }
+    std::vector<QString> texts;
+
+private:
+    QTimer timer_;
+};
+
+// Escape must never go on with what the user tried to leave: on a question whose Yes cancels it answers
+// Yes, on any other question the answer that changes nothing (No).
+TEST(QtPrompter, EscapeGivesTheSafeAnswer) {
+    gui::QtPrompter prompter;
+    EscapeOnEveryBox escape;
+    EXPECT_TRUE(prompter.cancelQuestion("Abbrechen?"));
+    EXPECT_FALSE(prompter.question("Soll die Studienfallzahl angepa\xDFt werden?"));
+    EXPECT_EQ(escape.texts.size(), 2u);
+}
+
+class EscapeWindowTest : public test::WindowTest {
+protected:
+    gui::QtPrompter boxes;
+    void SetUp() override {
+        window = std::make_unique<gui::TFormKelvaron>(formKelvaron, formLang,
+                                                      gui::WindowServices{boxes, clock, generator, files});
+        window->show();
+    }
+};
+
+// Three arms and a block of 8: the question whether to cancel. Escape on it cancels the generation, as
+// Yes does: the list view keeps the title alone and the arms page is shown.
+TEST_F(EscapeWindowTest, EscapeOnAnAbbrechenQuestionCancelsTheGeneration) {
+    type("EditStudName", QStringLiteral("Escape"));
+    clickTab(Page::Block);
+    type("EditFix", QStringLiteral("8"));
+    clickTab(Page::Liste);
+    EscapeOnEveryBox escape;
+    click("BitBtnStart");
+
+    ASSERT_EQ(escape.texts.size(), 1u);
+    EXPECT_TRUE(escape.texts.front().endsWith(QStringLiteral("Abbrechen?")))
+        << escape.texts.front().toStdString();
+    EXPECT_EQ(listView(), QStringLiteral("Escape\n"));
+    EXPECT_EQ(shownPage(), Page::Arme);
 }
 
 } // namespace

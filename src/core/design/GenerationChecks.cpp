@@ -71,14 +71,14 @@ bool checkAgainstDivisor(const GenerationCheckContext& context, CheckedDesign& c
                          std::int32_t divisor, const SampleSizeTexts& texts) {
     const auto& working = checked.working;
     auto& prompter = context.messages.prompter();
-    if (int32::mod(n, divisor) != 0 && prompter.question(texts.sampleSize)) {
+    if (int32::mod(n, divisor) != 0 && prompter.cancelQuestion(texts.sampleSize)) {
         checked.pageToActivate = Page::Arme;
         return false;
     }
     if (working.fixedBlocks) {
         if (working.fixedBlockSize <= 0)
             return refuse(context, checked, "MessageBlockSizeRange", Page::Block);
-        if (int32::mod(working.fixedBlockSize, divisor) != 0 && prompter.question(texts.blockSize)) {
+        if (int32::mod(working.fixedBlockSize, divisor) != 0 && prompter.cancelQuestion(texts.blockSize)) {
             checked.pageToActivate = Page::Arme;
             return false;
         }
@@ -97,7 +97,7 @@ bool checkAgainstDivisor(const GenerationCheckContext& context, CheckedDesign& c
                           working.minBlockSize <= int32::div(n, 2);
     if (minSuits)
         return true;
-    if (prompter.question(texts.minBlockSize)) {
+    if (prompter.cancelQuestion(texts.minBlockSize)) {
         checked.pageToActivate = Page::Block;
         return false;
     }

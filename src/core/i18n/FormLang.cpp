@@ -145,6 +145,8 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ReportPatientsInArm", "Patienten im Studienarm", None},
     CatalogueEntry{"ReportUnassigned", "Patienten ohne Studienarm", None},
     CatalogueEntry{"ReportBlocksOfSize", "Blöcke der Größe", None},
+    CatalogueEntry{"ReportShortenedBlock", "Letzter Block gekürzt", None},
+    CatalogueEntry{"ReportShortenedOf", "von", None},
     CatalogueEntry{"ReportDeviation", "Größte Abweichung vom Verhältnis", None},
     CatalogueEntry{"ReportPatient", "Patient", None},
     CatalogueEntry{"ReportListSha256", "SHA-256 der exportierten Liste", None},
