@@ -144,6 +144,7 @@ public:
     // The sum of the planned sizes in EditSumme, brought up to date whenever the centers grid is drawn.
     void updateCenterSum();
     void StringGridZentrenDrawCell() { updateCenterSum(); }
+    // Compares the centers' sum with the patient count (the check of leaving the centers page).
     void TabSheetZentrenExit();
 
     // Blocks page: the user chooses fixed or variable blocks, and the block-mode rule runs when a radio
@@ -207,6 +208,10 @@ private:
     void fillArmFields();
     void fillCenterFields();
     void writeCentersHeader();
+    // The comparison of the centers' planned sizes with the patient count, its messages shown through
+    // `messages`: a sum of 0 is named, a larger sum offered as the new patient count (Yes adopts it), a
+    // smaller one named.
+    void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
     // True when the view shows the generated list unchanged; otherwise shows why no table is written.
