@@ -188,7 +188,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
             forms.formKelvaron.caption,
             model.generation(),
             model.generationDesignFile(),
-            forms.formLang};
+            forms.formLang,
+            forms.formDruck};
 }
 
 int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,

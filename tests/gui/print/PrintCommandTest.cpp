@@ -190,6 +190,17 @@ TEST_F(PrintCommand, LandscapeTablesContinueOnFurtherPages) {
     }
 }
 
+// The English language file reaches the printed form's column titles.
+TEST_F(PrintCommand, TheColumnTitlesFollowTheLanguageFile) {
+    const fs::path pdf = file("english.pdf");
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args{"print", "examples/studie-x.kvd", "--pdf", pdf.string()};
+    ASSERT_EQ(cli::runCli(args, out, err, "lang/en", cli::runPrintCommand), cli::kExitGenerated) << err.str();
+    EXPECT_TRUE(hasLine(pdfPageLines(pdf, 1),
+                        {"ID", "Arm", "Study", "arm", "Center", "Patient", "Date", "of", "birth", "Date"}));
+}
+
 TEST_F(PrintCommand, ExitsAsGenerateDoesAndWritesNoPdfWhenTheGenerationStops) {
     const fs::path frage = design("frage.kvd", {"[Design]", "Name=Frage", "Arme=3", "Fallzahl=120", "[Arme]",
                                                 "Anzahl=3", "Ratio1=2", "Ratio2=1", "Ratio3=1", "[Bloecke]",
