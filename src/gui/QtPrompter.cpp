@@ -40,7 +40,7 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
 }
 
 bool askYesNo(std::string_view text, QMessageBox::StandardButton onEscape) {
-    return showBox(QMessageBox::NoIcon, qtText(fixed::kBoxTitle), text, QMessageBox::Yes | QMessageBox::No,
+    return showBox(QMessageBox::Question, qtText(fixed::kBoxTitle), text, QMessageBox::Yes | QMessageBox::No,
                    onEscape) == QMessageBox::Yes;
 }
 
@@ -51,7 +51,7 @@ QString boxTitle() {
 } // namespace
 
 void QtPrompter::note(std::string_view text) {
-    showBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    showBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 bool QtPrompter::question(std::string_view text) {
@@ -63,7 +63,7 @@ bool QtPrompter::cancelQuestion(std::string_view text) {
 }
 
 void QtPrompter::box(std::string_view text) {
-    showBox(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok);
+    showBox(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok);
 }
 
 void QtPrompter::error(std::string_view text) {

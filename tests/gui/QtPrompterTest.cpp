@@ -18,6 +18,7 @@ namespace {
 struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 // Shows a box through `show`, notes its text and format and closes it with its first button.
@@ -26,7 +27,7 @@ SeenBox seeBox(const std::function<void(gui::QtPrompter&)>& show) {
     QTimer::singleShot(0, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->textFormat(), box->text()};
+        seen = {box->textFormat(), box->text(), box->icon()};
         box->buttons().front()->click();
     });
     gui::QtPrompter prompter;
@@ -48,6 +49,20 @@ TEST(QtPrompter, EveryBoxShowsItsTextAsPlainText) {
         EXPECT_EQ(seen.format, Qt::PlainText);
         EXPECT_EQ(seen.text, QString::fromStdString(text));
     }
+}
+
+// Information and question boxes carry their icon, a failure of the platform the critical one.
+TEST(QtPrompter, EveryBoxShowsTheIconOfItsKind) {
+    const std::pair<std::function<void(gui::QtPrompter&)>, QMessageBox::Icon> boxes[] = {
+        {[](gui::QtPrompter& p) { p.note("Hinweis"); }, QMessageBox::Information},
+        {[](gui::QtPrompter& p) { static_cast<void>(p.question("Frage?")); }, QMessageBox::Question},
+        {[](gui::QtPrompter& p) { static_cast<void>(p.cancelQuestion("Abbrechen?")); },
+         QMessageBox::Question},
+        {[](gui::QtPrompter& p) { p.box("Mitteilung"); }, QMessageBox::Information},
+        {[](gui::QtPrompter& p) { p.error("Fehler"); }, QMessageBox::Critical},
+    };
+    for (const auto& [show, icon] : boxes)
+        EXPECT_EQ(seeBox(show).icon, icon);
 }
 
 // Answers every message box that opens with Escape and keeps its text, until it is destroyed.
