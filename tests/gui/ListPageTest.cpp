@@ -97,6 +97,25 @@ TEST_F(WindowTest, CentersThatDoNotAddUpAreNamedBeforeTheirListsAreGenerated) {
     EXPECT_EQ(window->model().generation()->questions.size(), 1u);
 }
 
+// Center 101 planned for 22 in blocks of 4 (and 103 for 14, so the sizes still add up to 60): the
+// message names the center, and the centers page is shown, where its size is set.
+TEST_F(WindowTest, ACenterWhoseSizeDoesNotFitTheBlockSizeIsNamedAndItsPageShown) {
+    std::string design = readBytes("../../examples/multicenter.kvd");
+    design.replace(design.find("Fallzahl1=24"), 12, "Fallzahl1=22");
+    design.replace(design.find("Fallzahl3=12"), 12, "Fallzahl3=14");
+    std::ofstream(file("block.kvd"), std::ios::binary) << design;
+    files.choices.push_back(file("block.kvd"));
+    click("BitBtnLoad");
+    clickTab(Page::Liste);
+
+    click("BitBtnStart");
+    EXPECT_EQ(prompter.shown,
+              (std::vector<ShownMessage>{{Kind::Box, ansi("Die geplante Fallzahl des Zentrums paßt nicht zur "
+                                                          "Blockgröße. Zentrum 101")}}));
+    EXPECT_EQ(shownPage(), Page::Zentren);
+    EXPECT_EQ(listView(), QStringLiteral("Multizentrische Studie Beispiel\n"));
+}
+
 TEST_F(WindowTest, ExportWritesTheListViewWithTheUsersEditsAsCrLfText) {
     clickTab(Page::Liste);
     click("BitBtnStart");
