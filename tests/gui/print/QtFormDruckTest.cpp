@@ -89,6 +89,8 @@ TEST_F(PrintFromTheWindow, PrintsTheListViewsTextWithTheWindowsCaptionAsTheJobsN
 }
 
 TEST_F(PrintFromTheWindow, ACancelledDialogPrintsNothing) {
+    clickTab(Page::Liste);
+    click("BitBtnStart");
     const std::filesystem::path pdf = file("liste.pdf");
     printTo(pdf);
     pressPrint(false);
@@ -99,6 +101,8 @@ TEST_F(PrintFromTheWindow, ACancelledDialogPrintsNothing) {
 }
 
 TEST_F(PrintFromTheWindow, AFailedJobGoesToTheErrorDisplay) {
+    clickTab(Page::Liste);
+    click("BitBtnStart");
     const std::filesystem::path pdf = file("no-such-folder/liste.pdf");
     printTo(pdf);
     pressPrint(true);
