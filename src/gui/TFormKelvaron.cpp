@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -24,7 +25,7 @@ constexpr int kStartDelayMs = 50;
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint;
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 // The hourglass for the length of a command, made visible at once by one pass of pending events.
 class WaitCursor {
@@ -79,6 +80,7 @@ TFormKelvaron::TFormKelvaron(const FormTable& formKelvaron, const FormTable& for
     connectDesignFields();
     connectGrids();
     connectCommands();
+    connectShortcuts();
     refreshFromModel();
 }
 
@@ -182,6 +184,17 @@ void TFormKelvaron::connectCommands() {
     connect(w_.bitBtnLoad, &QPushButton::clicked, this, &TFormKelvaron::BitBtnLoadClick);
     connect(w_.bitBtnSave, &QPushButton::clicked, this, &TFormKelvaron::BitBtnSaveClick);
     connect(w_.bitBtnClose, &QPushButton::clicked, this, &TFormKelvaron::BitBtnCloseClick);
+}
+
+void TFormKelvaron::connectShortcuts() {
+    const auto shortcut = [this](const QKeySequence& keys, void (TFormKelvaron::*command)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, command);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &TFormKelvaron::BitBtnLoadClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TFormKelvaron::BitBtnSaveClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &TFormKelvaron::BitBtnPrintClick);
+    shortcut(QKeySequence(Qt::Key_F1), &TFormKelvaron::manualRequested);
+    connect(w_.labelManual, &ClickableLabel::clicked, this, &TFormKelvaron::manualRequested);
 }
 
 void TFormKelvaron::showEvent(QShowEvent* event) {

@@ -59,6 +59,8 @@ signals:
     void startupChecksDue();
     // "Drucken" was pressed; the list to print is listViewText().
     void printRequested();
+    // F1 or the manual's link on the information page.
+    void manualRequested();
     // "Selbsttest" was pressed.
     void selftestRequested();
     // The web address label was clicked; `address` is its caption.
@@ -76,6 +78,8 @@ private:
     void connectDesignFields();
     void connectGrids();
     void connectCommands();
+    // Ctrl+O, Ctrl+S, Ctrl+P and F1, wherever the focus is in the window.
+    void connectShortcuts();
 
     // First display: the language file (firstShowing), the derived texts and the first page; then TimerStart.
     void FormShow();

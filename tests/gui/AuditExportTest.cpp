@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(AuditExportTest, BerichtSavesTheReportOfTheGeneratedList) {
-    EXPECT_EQ(get<QPushButton>("BitBtnReport").text(), QStringLiteral("Bericht"));
+    EXPECT_EQ(get<QPushButton>("BitBtnReport").text(), QStringLiteral("&Bericht"));
     generateMulticenter();
     files.choices.push_back(file("bericht.txt"));
 

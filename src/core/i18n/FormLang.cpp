@@ -148,6 +148,7 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ReportDeviation", "Größte Abweichung vom Verhältnis", None},
     CatalogueEntry{"ReportPatient", "Patient", None},
     CatalogueEntry{"ReportListSha256", "SHA-256 der exportierten Liste", None},
+    CatalogueEntry{"ReportNotSaved", "(nicht gespeichert)", None},
     // Before work is lost: the questions (asked with their own buttons) and the buttons' captions.
     CatalogueEntry{"MessageSaveDesignChanges", "Änderungen am Studiendesign speichern?", None},
     CatalogueEntry{"MessageEditedListLost",
@@ -165,6 +166,7 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ButtonCancel", "Abbrechen", None},
     CatalogueEntry{"TitleUntitled", "Unbenannt", None},
     CatalogueEntry{"MessageEmptyList", "Die Liste ist leer. Bitte zuerst die Liste generieren.", Plain},
+    CatalogueEntry{"MessageNoManual", "Das Handbuch wurde nicht gefunden:", Plain},
 };
 
 MessageDisplay displayOf(std::string_view key) {
