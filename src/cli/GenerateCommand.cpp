@@ -10,12 +10,12 @@
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/file/AtomicFile.h"
+#include "core/generation/ListExport.h"
 #include "core/i18n/ApplicationForms.h"
 #include "core/i18n/Translator.h"
 #include "core/platform/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "core/window/MainWindowModel.h"
 
 #include <fstream>

@@ -3,8 +3,8 @@
 
 #include "cli/Cli.h"
 #include "core/audit/GenerationRecord.h"
+#include "core/generation/GenerateList.h"
 #include "core/i18n/FormTable.h"
-#include "core/window/GenerateList.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,8 +2,8 @@
 // the widgets; they describe the list as generated, as the tool does.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
+#include "core/generation/ListExport.h"
 #include "core/text/Sha256.h"
-#include "core/window/ListExport.h"
 
 #include <QPushButton>
 #include <QTextCursor>

@@ -2,8 +2,8 @@
 // texts hold every printable Windows-1252 character, the no-break space and the soft hyphen included.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
+#include "core/generation/ListExport.h"
 #include "core/print/TFormDruck.h"
-#include "core/window/ListExport.h"
 #include "support/RecordingCanvas.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // full disk, a target or folder that changes between two saves. Every failure shows its message and
 // leaves the previous file byte for byte; no temporary file stays behind.
 #include "core/design/file/DesignFile.h"
+#include "core/generation/ListExport.h"
 #include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "support/ModelFixture.h"
 #include "support/OrdinaryUser.h"
 #include "support/ScratchFolder.h"

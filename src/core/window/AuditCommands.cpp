@@ -1,10 +1,10 @@
 // The report and the tables of the generated list, from the main window's commands.
 #include "core/audit/AuditFiles.h"
+#include "core/generation/ListExport.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileChooser.h"
 #include "core/platform/Prompter.h"
 #include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "core/window/MainWindowModel.h"
 
 namespace kelvaron {

@@ -7,8 +7,8 @@
 #include "core/audit/ReportCircumstances.h"
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
+#include "core/generation/GenerateList.h"
 #include "core/i18n/FormLang.h"
-#include "core/window/GenerateList.h"
 
 #include <array>
 #include <cstdint>

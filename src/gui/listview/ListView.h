@@ -4,7 +4,7 @@
 // keys, mouse, wheel, clipboard, undo, its context menu and input methods.
 #pragma once
 
-#include "gui/listview/ListDocument.h"
+#include "core/document/ListDocument.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

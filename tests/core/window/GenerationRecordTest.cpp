@@ -1,8 +1,8 @@
 // The record a generation leaves beside its list text, and the window's report and tables made from it.
 #include "core/audit/ListCsv.h"
+#include "core/generation/ListExport.h"
 #include "core/platform/FileChooser.h"
 #include "core/text/Sha256.h"
-#include "core/window/ListExport.h"
 #include "support/ModelFixture.h"
 #include "support/ScratchFolder.h"
 

@@ -3,15 +3,15 @@
 // and draws only the lines it shows.
 #pragma once
 
-#include "gui/listview/EditHistory.h"
-#include "gui/listview/ListText.h"
-#include "gui/listview/TextSelection.h"
+#include "core/document/EditHistory.h"
+#include "core/document/ListText.h"
+#include "core/document/TextSelection.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 // Caret moves within the text that need no knowledge of how it is drawn; up, down and the pages are the
 // widget's, which knows where the lines stand.
@@ -94,4 +94,4 @@ private:
     TextChange lastChange_;
 };
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

@@ -1,10 +1,10 @@
-#include "gui/listview/ListDocument.h"
+#include "core/document/ListDocument.h"
 
-#include "gui/listview/Words.h"
+#include "core/document/Words.h"
 
 #include <algorithm>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 // `text` with every line break (CR LF, a lone CR) made the line feed that the list's lines end with.
@@ -182,4 +182,4 @@ std::size_t ListDocument::target(CaretMove move) const {
     return position;
 }
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

@@ -1,10 +1,10 @@
-#include "gui/listview/ListText.h"
+#include "core/document/ListText.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 // A text is cut into chunks of about kChunkSize bytes; a chunk grown by edits beyond twice that is cut
@@ -161,4 +161,4 @@ void ListText::updateTablesFrom(std::size_t first) {
     lineFeeds_ = feedsBefore_.back() + chunks_.back().feeds.size();
 }
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

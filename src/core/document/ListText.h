@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 class ListText {
 public:
@@ -68,4 +68,4 @@ private:
     mutable std::size_t linesRead_ = 0;
 };
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

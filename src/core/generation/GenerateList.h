@@ -4,7 +4,7 @@
 #include "core/audit/GenerationRecord.h"
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
-#include "core/engine/ListText.h"
+#include "core/engine/ListWriter.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/window/ListExport.h"
+#include "core/generation/ListExport.h"
 
 #include "core/platform/Prompter.h"
 #include "core/text/PathText.h"

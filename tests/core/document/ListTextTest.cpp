@@ -1,6 +1,6 @@
 // The chunked text and its line index against a plain string: the lines, the line of every position and
 // the bytes stay right through edits anywhere, across chunk borders and in a text of many chunks.
-#include "gui/listview/ListText.h"
+#include "core/document/ListText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 // The line starts of `text` counted the plain way: 0, and after every line feed.
@@ -137,4 +137,4 @@ TEST(ListText, LinesReadCountsOnlyTheLinesHandedOut) {
 }
 
 } // namespace
-} // namespace kelvaron::gui
+} // namespace kelvaron

@@ -1,4 +1,4 @@
-#include "core/window/GenerateList.h"
+#include "core/generation/GenerateList.h"
 
 #include "core/audit/RecordingPrompter.h"
 #include "core/design/GenerationChecks.h"
@@ -6,7 +6,7 @@
 #include "core/engine/BlockRandomization.h"
 #include "core/engine/ListSink.h"
 #include "core/engine/ListStream.h"
-#include "core/engine/ListText.h"
+#include "core/engine/ListWriter.h"
 #include "core/engine/PatientLines.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/i18n/FixedTexts.h"
@@ -225,7 +225,7 @@ private:
     const ListOutput& output_;
     CheckedDesign checked_;
     GenerationResult result_;
-    ListTextWriter writer_;
+    ListWriter writer_;
     std::optional<PatientLineWriter> lines_;
     std::vector<std::string_view> descriptions_;
 };
