@@ -2,11 +2,13 @@
 
 #include "cli/Cli.h"
 #include "cli/CliPrompter.h"
+#include "cli/StandardOutputList.h"
 #include "core/audit/ExportDigest.h"
 #include "core/audit/GenerationReport.h"
 #include "core/audit/ListCsv.h"
 #include "core/audit/RedcapTable.h"
 #include "core/audit/ReportCircumstances.h"
+#include "core/document/ExportFormDigest.h"
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/file/AtomicFile.h"
@@ -181,7 +183,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     if (outcome == GenerationOutcome::Stopped)
         exitCode = kExitStopped;
     return {exitCode,
-            model.listText,
+            std::move(model.listText),
             model.centerLinePrefix(),
             model.blockSeparatorLine(),
             forms.formKelvaron.caption,
@@ -195,13 +197,18 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     if (options.output)
         return runGenerateToFile(options, languageDir, err);
     CliPrompter prompter(err, options.answerYes);
-    const GeneratedList list = generateList(options, languageDir, prompter, err);
-    const auto auditFiles =
-        auditFilesOf(options, list, Messages(list.formLang, prompter),
-                     options.report ? exportedListSha256Hex(list.listText) : std::string());
+    // The list goes to standard output as it is generated. A REDCap table may refuse the list once it is
+    // generated, and a refused run prints nothing: with one asked for, the list is held to the end.
+    StandardOutputList shown(out, options.redcap.has_value());
+    ExportFormDigestSink digest(shown);
+    ListSink& sink = options.report ? static_cast<ListSink&>(digest) : shown;
+    const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};
+    const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
+    const auto auditFiles = auditFilesOf(options, list, Messages(list.formLang, prompter),
+                                         options.report && list.generation ? digest.hex() : std::string());
     if (!auditFiles)
         return kExitUsage;
-    out << utf8FromCp1252(list.listText);
+    shown.show();
     if (!writeAuditFiles(*auditFiles, prompter))
         return kExitUsage;
     return list.exitCode;

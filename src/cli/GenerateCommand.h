@@ -3,6 +3,7 @@
 
 #include "cli/Cli.h"
 #include "core/audit/GenerationRecord.h"
+#include "core/document/ListText.h"
 #include "core/generation/GenerateList.h"
 #include "core/i18n/FormTable.h"
 
@@ -43,7 +44,7 @@ struct GeneratedList {
     // kExitGenerated or kExitWithMessages when a list was generated; kExitStopped when the generation
     // stopped (listText holds what the list view shows then); kExitUsage when the design cannot be read.
     int exitCode = kExitGenerated;
-    std::string listText;
+    ListText listText;
     std::string centerLinePrefix;
     std::string blockSeparatorLine;
     std::string caption; // the main window's caption

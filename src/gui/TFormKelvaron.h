@@ -41,7 +41,7 @@ public:
 
     [[nodiscard]] MainWindowModel& model() { return model_; }
     // The list view's current text (Windows-1252), including the user's edits: what export and print take.
-    [[nodiscard]] std::string listViewText() const;
+    [[nodiscard]] const ListText& listViewText() const;
     // Sets every widget from the model's state, without running any handler.
     void refreshFromModel();
     // Opens the design file named on the command line as "Studiendesign öffnen" does when the file is

@@ -74,7 +74,7 @@ TEST_F(LosslessList, ExportIsByteIdenticalToTheToolsExportOfTheSavedDesign) {
 
 TEST_F(LosslessList, ClipboardAndPrintCarryTheListViewsCharacters) {
     generateFromSavedDesign(file("saved.kvd"));
-    const std::string list = window->listViewText();
+    const std::string list = window->listViewText().all();
     ASSERT_TRUE(list.starts_with(printableCp1252() + "\n"));
 
     click("BitBtnClipboard");

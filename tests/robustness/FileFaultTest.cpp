@@ -98,7 +98,9 @@ FaultOutcome saveOver(const fs::path& path, const std::string& previous) {
 // Exports the large list over `path` through the export command.
 FaultOutcome exportOver(const fs::path& path, const std::string& previous) {
     test::FakePrompter prompter;
-    static_cast<void>(exportList(path, largeList(), prompter));
+    ListText list;
+    list.assign(largeList());
+    static_cast<void>(exportList(path, list, prompter));
     return {prompter.texts(), fileContent(path) == previous, folderHoldsOnlyTheTarget(path)};
 }
 

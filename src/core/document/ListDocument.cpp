@@ -32,6 +32,13 @@ void ListDocument::setText(std::string_view cp1252) {
     history_.clear();
 }
 
+void ListDocument::setText(ListText&& text) {
+    lastChange_ = {0, text_.size(), text.size()};
+    text_ = std::move(text);
+    selection_ = {};
+    history_.clear();
+}
+
 void ListDocument::moveTo(std::size_t position, bool keepAnchor) {
     selection_.position = std::min(position, text_.size());
     if (!keepAnchor)

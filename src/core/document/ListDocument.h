@@ -39,6 +39,8 @@ public:
     // Replaces the text, starts a new history (the text itself cannot be undone) and puts the caret at
     // the start.
     void setText(std::string_view cp1252);
+    // The same with a text made elsewhere, taken over without a copy.
+    void setText(ListText&& text);
 
     [[nodiscard]] const ListText& text() const { return text_; }
     [[nodiscard]] const TextSelection& selection() const { return selection_; }

@@ -1,6 +1,7 @@
 #include "core/document/ListText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 
@@ -16,6 +17,51 @@ constexpr std::size_t kSmallestChunk = kChunkSize / 4;
 
 } // namespace
 
+std::uint64_t ListText::nextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+ListText::ListText(ListText&& other) noexcept
+    : chunks_(std::move(other.chunks_)), chunkStarts_(std::move(other.chunkStarts_)),
+      feedsBefore_(std::move(other.feedsBefore_)), size_(other.size_), lineFeeds_(other.lineFeeds_),
+      linesRead_(other.linesRead_), revision_(other.revision_) {
+    other.clear();
+}
+
+ListText& ListText::operator=(ListText&& other) noexcept {
+    if (this == &other)
+        return *this;
+    chunks_ = std::move(other.chunks_);
+    chunkStarts_ = std::move(other.chunkStarts_);
+    feedsBefore_ = std::move(other.feedsBefore_);
+    size_ = other.size_;
+    lineFeeds_ = other.lineFeeds_;
+    linesRead_ = other.linesRead_;
+    revision_ = other.revision_;
+    other.clear();
+    return *this;
+}
+
+void ListText::clear() {
+    chunks_.clear();
+    chunkStarts_.clear();
+    feedsBefore_.clear();
+    size_ = 0;
+    lineFeeds_ = 0;
+    linesRead_ = 0;
+    revision_ = nextRevision();
+}
+
+void ListText::append(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    const std::size_t first = chunks_.size();
+    appendChunks(chunks_, bytes);
+    updateTablesFrom(first);
+    revision_ = nextRevision();
+}
+
 void ListText::assign(std::string_view bytes) {
     chunks_.clear();
     chunks_.shrink_to_fit();
@@ -23,6 +69,7 @@ void ListText::assign(std::string_view bytes) {
     appendChunks(chunks_, bytes);
     updateTablesFrom(0);
     linesRead_ = 0;
+    revision_ = nextRevision();
 }
 
 std::size_t ListText::lineStart(std::size_t line) const {
@@ -72,6 +119,7 @@ void ListText::insert(std::size_t position, std::string_view bytes) {
         return;
     if (chunks_.empty()) {
         replaceChunks(0, 0, bytes);
+        revision_ = nextRevision();
         return;
     }
     const std::size_t chunk = chunkAt(position);
@@ -81,6 +129,7 @@ void ListText::insert(std::size_t position, std::string_view bytes) {
     merged.reserve(old.size() + bytes.size());
     merged.append(old, 0, offset).append(bytes).append(old, offset);
     replaceChunks(chunk, chunk + 1, merged);
+    revision_ = nextRevision();
 }
 
 void ListText::erase(std::size_t from, std::size_t to) {
@@ -98,6 +147,7 @@ void ListText::erase(std::size_t from, std::size_t to) {
         }
     }
     replaceChunks(first, last + 1, merged);
+    revision_ = nextRevision();
 }
 
 std::size_t ListText::chunkAt(std::size_t position) const {

@@ -4,6 +4,8 @@
 // view reads only the lines it shows.
 #pragma once
 
+#include "core/engine/ListSink.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,8 +16,27 @@ namespace kelvaron {
 
 class ListText {
 public:
+    ListText() = default;
+    ListText(const ListText&) = default;
+    ListText& operator=(const ListText&) = default;
+    // The text moves; the one moved from is left empty, with a revision of its own.
+    ListText(ListText&& other) noexcept;
+    ListText& operator=(ListText&& other) noexcept;
+    ~ListText() = default;
+
     // Replaces the whole text.
     void assign(std::string_view bytes);
+    // Adds `bytes` at the end, as a generation writes the text piece by piece.
+    void append(std::string_view bytes);
+    void clear();
+
+    // Changes with every change of the text, to a value no other text of this run has had: two equal
+    // revisions mean the same bytes (a copy keeps its original's revision).
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    // The bytes in order, piece by piece, for readers that need no flat copy: piece(0) ... piece(n - 1)
+    // for n = pieceCount(), none of them empty.
+    [[nodiscard]] std::size_t pieceCount() const { return chunks_.size(); }
+    [[nodiscard]] std::string_view piece(std::size_t index) const { return chunks_[index].bytes; }
 
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] bool empty() const { return size_ == 0; }
@@ -66,6 +87,20 @@ private:
     std::size_t size_ = 0;
     std::size_t lineFeeds_ = 0;
     mutable std::size_t linesRead_ = 0;
+    std::uint64_t revision_ = nextRevision();
+
+    static std::uint64_t nextRevision();
+};
+
+// A generation's text written straight into a ListText.
+class ListTextSink final : public ListSink {
+public:
+    explicit ListTextSink(ListText& text) : text_(text) {}
+    void append(std::string_view bytes) override { text_.append(bytes); }
+    void discard() override { text_.clear(); }
+
+private:
+    ListText& text_;
 };
 
 } // namespace kelvaron

@@ -81,7 +81,8 @@ struct GenerationResult {
 [[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator);
 
 // The same generation with its text written to `output` as it goes. When the text turns out to be no list
-// (outcome Stopped with an empty list view), the output's sink is told to discard it.
+// (outcome Stopped with an empty list view), the output's sink is told to discard it; it is told to keep
+// the text as soon as that can no longer happen.
 [[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
                                             const ListOutput& output);
 

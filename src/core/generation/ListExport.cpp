@@ -1,5 +1,6 @@
 #include "core/generation/ListExport.h"
 
+#include "core/engine/ExportText.h"
 #include "core/platform/Prompter.h"
 #include "core/text/PathText.h"
 
@@ -12,9 +13,10 @@ bool ListExportFile::commit(Prompter& prompter) {
     return false;
 }
 
-bool exportList(const std::filesystem::path& path, std::string_view listViewText, Prompter& prompter) {
+bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter) {
     ListExportFile file(path);
-    file.append(exportText(listViewText));
+    for (std::size_t piece = 0; piece < listViewText.pieceCount(); ++piece)
+        file.append(exportText(listViewText.piece(piece)));
     return file.commit(prompter);
 }
 

@@ -1,5 +1,6 @@
 // The report and the tables of the generated list, from the main window's commands.
 #include "core/audit/AuditFiles.h"
+#include "core/document/ExportFormDigest.h"
 #include "core/generation/ListExport.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileChooser.h"
@@ -19,20 +20,22 @@ bool written(WriteFileStatus status, const std::filesystem::path& path, Prompter
 
 } // namespace
 
-bool MainWindowModel::viewShowsGeneration(std::string_view listViewText) const {
+bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
     // A list view emptied by a command other than "Generieren" holds no generated list either.
-    if (!generation_ || listText.empty()) {
+    if (!generation_ || !generatedText_) {
         messages_.show("MessageNoGeneratedList");
         return false;
     }
-    if (listViewText != listText) {
+    // The same revision is the same text; a text edited and edited back has the generation's digest.
+    if (listViewText.revision() != generatedText_->revision &&
+        exportFormSha256Hex(listViewText) != generatedText_->exportSha256Hex) {
         messages_.show("MessageListEdited");
         return false;
     }
     return true;
 }
 
-bool MainWindowModel::exportList(const ExportChoice& choice, std::string_view listViewText) {
+bool MainWindowModel::exportList(const ExportChoice& choice, const ListText& listViewText) {
     if (choice.type == ExportType::Text)
         return kelvaron::exportList(choice.path, listViewText, messages_.prompter());
     if (!viewShowsGeneration(listViewText))
@@ -47,12 +50,12 @@ bool MainWindowModel::exportList(const ExportChoice& choice, std::string_view li
     return written(std::get<WriteFileStatus>(status), choice.path, messages_.prompter());
 }
 
-bool MainWindowModel::saveReport(const std::filesystem::path& path, std::string_view listViewText,
+bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListText& listViewText,
                                  const ProgramIdentity& program) {
     if (!viewShowsGeneration(listViewText))
         return false;
     const ReportFacts facts = reportFacts(program, selftestPassed, clock_.calendarSeconds(),
-                                          generationDesignFile_, exportedListSha256Hex(listText));
+                                          generationDesignFile_, generatedText_->exportSha256Hex);
     return written(writeGenerationReport(path, *generation_, facts, formLang_), path, messages_.prompter());
 }
 

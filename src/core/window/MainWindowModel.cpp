@@ -1,6 +1,7 @@
 // Navigation, page-change rules and the commands of the main window.
 #include "core/window/MainWindowModel.h"
 
+#include "core/document/ExportFormDigest.h"
 #include "core/engine/ListSink.h"
 #include "core/engine/SeedProposal.h"
 #include "core/i18n/FixedTexts.h"
@@ -116,8 +117,12 @@ void MainWindowModel::ButtonZZClick() {
 
 GenerationOutcome MainWindowModel::BitBtnStartClick() {
     clearList();
-    StringSink view(listText);
-    return generate(ListOutput{view, LineEnds::Lf, true});
+    ListTextSink view(listText);
+    ExportFormDigestSink digest(view);
+    const GenerationOutcome outcome = generate(ListOutput{digest, LineEnds::Lf, true});
+    if (generation_ && !listText.empty())
+        generatedText_ = GeneratedText{listText.revision(), digest.hex()};
+    return outcome;
 }
 
 GenerationOutcome MainWindowModel::generateInto(const ListOutput& output) {
@@ -148,6 +153,7 @@ GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
 void MainWindowModel::clearList() {
     listText.clear();
     generation_.reset();
+    generatedText_.reset();
     generationDesignFile_.reset();
 }
 

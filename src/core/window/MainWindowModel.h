@@ -7,6 +7,7 @@
 #include "core/audit/ReportCircumstances.h"
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
+#include "core/document/ListText.h"
 #include "core/generation/GenerateList.h"
 #include "core/i18n/FormLang.h"
 
@@ -70,11 +71,11 @@ public:
     MainWindowModel(Prompter& prompter, Clock& clock, TRandomGenerator& generator,
                     const FormTable& formKelvaron, const FormTable& formLang);
 
-    // What the user edits directly: the design's fields, the list options and the list view's text
-    // (the view owns that text once shown).
+    // What the user edits directly: the design's fields and the list options. `listText` is the text
+    // "Generieren" wrote; the window moves it into its list view, which owns it from then on.
     TStudyDesign design;
     ListOptions options;
-    std::string listText;
+    ListText listText;
 
     // Derives the texts that follow from the translated tables; run once the language file is applied,
     // before the first page is shown. Every front end calls it; nothing else derives these texts.
@@ -176,9 +177,9 @@ public:
     // The export command after its dialog: the view's text as it is, or a table of the list as generated.
     // A table is written only while the view shows the generated list unchanged (`listViewText`);
     // otherwise a message says why nothing was written. False when nothing was written.
-    bool exportList(const ExportChoice& choice, std::string_view listViewText);
+    bool exportList(const ExportChoice& choice, const ListText& listViewText);
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
-    bool saveReport(const std::filesystem::path& path, std::string_view listViewText,
+    bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
                     const ProgramIdentity& program);
 
     // Design file commands after their dialogs; nullopt = the dialog was cancelled.
@@ -208,7 +209,7 @@ private:
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
     // True when the view shows the generated list unchanged; otherwise shows why no table is written.
-    [[nodiscard]] bool viewShowsGeneration(std::string_view listViewText) const;
+    [[nodiscard]] bool viewShowsGeneration(const ListText& listViewText) const;
 
     Clock& clock_;
     TRandomGenerator& generator_;
@@ -232,6 +233,13 @@ private:
     // The file the design was last loaded from or saved to, with the design as it was then.
     std::optional<std::pair<std::filesystem::path, TStudyDesign>> designFile_;
     std::optional<GenerationRecord> generation_;
+    // The text of the generation as written: its revision, and the digest of its export form, which
+    // tells an edited text that was edited back from one that differs, and which the report states.
+    struct GeneratedText {
+        std::uint64_t revision = 0;
+        std::string exportSha256Hex;
+    };
+    std::optional<GeneratedText> generatedText_;
     // The design file of the generation, when the design was generated as loaded or saved.
     std::optional<std::filesystem::path> generationDesignFile_;
 };

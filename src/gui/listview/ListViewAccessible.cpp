@@ -70,7 +70,7 @@ QString ListViewAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name && view().accessibleName().isEmpty())
         return pageCaption(view());
     if (kind == QAccessible::Value)
-        return qtText(view().list());
+        return qtText(view().list().all());
     return QAccessibleWidget::text(kind);
 }
 

@@ -22,7 +22,7 @@ void QtFormDruck::Button2Click() {
     if (printDialog1.exec() != QDialog::Accepted)
         return;
 
-    const PrintSource source{window_.listViewText(), window_.model().centerLinePrefix(),
+    const PrintSource source{window_.listViewText().all(), window_.model().centerLinePrefix(),
                              window_.model().blockSeparatorLine(), coreText(window_.windowTitle())};
     if (const PrintStatus status = print(source); !status.ok())
         prompter_.error(status.message());

@@ -50,7 +50,7 @@ protected:
         view.setFocus();
     }
 
-    [[nodiscard]] std::string text() const { return view.list(); }
+    [[nodiscard]] std::string text() const { return view.list().all(); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&view, key, modifiers);
     }
