@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     // The bytes in order, piece by piece, for readers that need no flat copy: piece(0) ... piece(n - 1)
     // for n = pieceCount(), none of them empty.
     [[nodiscard]] std::size_t pieceCount() const { return chunks_.size(); }
-    [[nodiscard]] std::string_view piece(std::size_t index) const { return chunks_[index].bytes; }
+    [[nodiscard]] std::string_view piece(std::size_t index) const { return chunks_[index]->bytes; }
 
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] bool empty() const { return size_ == 0; }
@@ -67,6 +68,8 @@ public:
     void erase(std::size_t from, std::size_t to);
 
 private:
+    // A chunk never changes once made: an edit makes new chunks in place of the old, so a copy of the
+    // text shares the chunks it has in common with the original and costs only the tables.
     struct Chunk {
         std::string bytes;                // never empty
         std::vector<std::uint32_t> feeds; // offsets of the line feeds in `bytes`, ascending
@@ -78,10 +81,10 @@ private:
     [[nodiscard]] std::size_t feedPosition(std::size_t feed) const;
     // Replaces chunks [first, last) by `bytes` cut into chunks, and brings the tables up to date.
     void replaceChunks(std::size_t first, std::size_t last, std::string_view bytes);
-    void appendChunks(std::vector<Chunk>& chunks, std::string_view bytes) const;
+    void appendChunks(std::vector<std::shared_ptr<const Chunk>>& chunks, std::string_view bytes) const;
     void updateTablesFrom(std::size_t first);
 
-    std::vector<Chunk> chunks_;
+    std::vector<std::shared_ptr<const Chunk>> chunks_;
     std::vector<std::size_t> chunkStarts_; // offset of each chunk's first byte
     std::vector<std::size_t> feedsBefore_; // line feeds in the chunks before each chunk
     std::size_t size_ = 0;

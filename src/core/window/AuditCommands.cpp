@@ -26,9 +26,9 @@ bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
         messages_.show("MessageNoGeneratedList");
         return false;
     }
-    // The same revision is the same text; a text edited and edited back has the generation's digest.
+    // The same revision is the same text; a text edited and edited back has the generation's fingerprint.
     if (listViewText.revision() != generatedText_->revision &&
-        exportFormSha256Hex(listViewText) != generatedText_->exportSha256Hex) {
+        fingerprintOf(listViewText) != generatedText_->fingerprint) {
         messages_.show("MessageListEdited");
         return false;
     }
@@ -55,7 +55,7 @@ bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListTe
     if (!viewShowsGeneration(listViewText))
         return false;
     const ReportFacts facts = reportFacts(program, selftestPassed, clock_.calendarSeconds(),
-                                          generationDesignFile_, generatedText_->exportSha256Hex);
+                                          generationDesignFile_, exportFormSha256Hex(listViewText));
     return written(writeGenerationReport(path, *generation_, facts, formLang_), path, messages_.prompter());
 }
 

@@ -1,7 +1,6 @@
 // Navigation, page-change rules and the commands of the main window.
 #include "core/window/MainWindowModel.h"
 
-#include "core/document/ExportFormDigest.h"
 #include "core/engine/ListSink.h"
 #include "core/engine/SeedProposal.h"
 #include "core/i18n/FixedTexts.h"
@@ -118,10 +117,10 @@ void MainWindowModel::ButtonZZClick() {
 GenerationOutcome MainWindowModel::BitBtnStartClick() {
     clearList();
     ListTextSink view(listText);
-    ExportFormDigestSink digest(view);
-    const GenerationOutcome outcome = generate(ListOutput{digest, LineEnds::Lf, true});
+    FingerprintSink fingerprint(view);
+    const GenerationOutcome outcome = generate(ListOutput{fingerprint, LineEnds::Lf, true});
     if (generation_ && !listText.empty())
-        generatedText_ = GeneratedText{listText.revision(), digest.hex()};
+        generatedText_ = GeneratedText{listText.revision(), fingerprint.value()};
     return outcome;
 }
 

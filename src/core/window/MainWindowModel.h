@@ -8,6 +8,7 @@
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
 #include "core/document/ListText.h"
+#include "core/document/TextFingerprint.h"
 #include "core/generation/GenerateList.h"
 #include "core/i18n/FormLang.h"
 
@@ -233,11 +234,11 @@ private:
     // The file the design was last loaded from or saved to, with the design as it was then.
     std::optional<std::pair<std::filesystem::path, TStudyDesign>> designFile_;
     std::optional<GenerationRecord> generation_;
-    // The text of the generation as written: its revision, and the digest of its export form, which
-    // tells an edited text that was edited back from one that differs, and which the report states.
+    // The text of the generation as written: its revision, and its fingerprint, which tells a text edited
+    // and edited back from one that differs.
     struct GeneratedText {
         std::uint64_t revision = 0;
-        std::string exportSha256Hex;
+        TextFingerprint::Value fingerprint{};
     };
     std::optional<GeneratedText> generatedText_;
     // The design file of the generation, when the design was generated as loaded or saved.

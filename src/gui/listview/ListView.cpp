@@ -78,7 +78,7 @@ void ListView::listReplaced() {
 
 void ListView::copyAll() {
     selectAll();
-    QApplication::clipboard()->setMimeData(new ListMimeData(list().all()));
+    QApplication::clipboard()->setMimeData(new ListMimeData(list()));
 }
 
 QString ListView::selectedText() const {
