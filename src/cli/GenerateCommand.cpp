@@ -3,15 +3,12 @@
 #include "cli/Cli.h"
 #include "cli/CliPrompter.h"
 #include "cli/StandardOutputList.h"
+#include "core/audit/AuditFiles.h"
 #include "core/audit/ExportDigest.h"
-#include "core/audit/GenerationReport.h"
-#include "core/audit/ListCsv.h"
-#include "core/audit/RedcapTable.h"
 #include "core/audit/ReportCircumstances.h"
 #include "core/document/ExportFormDigest.h"
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
-#include "core/file/AtomicFile.h"
 #include "core/generation/ListExport.h"
 #include "core/i18n/ApplicationForms.h"
 #include "core/i18n/Translator.h"
@@ -35,12 +32,6 @@ bool readable(const std::filesystem::path& path) {
     return probe.good();
 }
 
-// A report or table to write.
-struct AuditFile {
-    std::filesystem::path path;
-    std::string bytes;
-};
-
 bool wantsAuditFiles(const GenerateOptions& options) {
     return options.report || options.csv || options.redcap;
 }
@@ -52,39 +43,23 @@ bool wantsAuditFiles(const GenerateOptions& options) {
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
                                                    const std::string& exportedListSha256Hex) {
-    std::vector<AuditFile> files;
     if (!list.generation)
-        return files;
-    const GenerationRecord& record = *list.generation;
-    if (options.redcap) {
-        auto table = redcapTable(record);
-        if (const auto* refused = std::get_if<CatalogueMessage>(&table)) {
-            messages.show(refused->key, refused->suffix);
-            return std::nullopt;
-        }
-        files.push_back({*options.redcap, std::move(std::get<std::string>(table))});
-    }
-    if (options.csv)
-        files.push_back({*options.csv, listCsv(record)});
+        return std::vector<AuditFile>();
+    AuditFileRequest request;
+    request.csv = options.csv;
+    request.redcap = options.redcap;
     if (options.report) {
         SystemClock clock;
-        // A generation follows a passed self-test only.
-        const ReportFacts facts = reportFacts(cliProgramIdentity(), true, clock.calendarSeconds(),
-                                              list.designFile, exportedListSha256Hex);
-        files.push_back({*options.report, generationReport(record, facts, list.formLang)});
+        request.report = ReportRequest{*options.report, reportFacts(cliProgramIdentity(), list.selftestPassed,
+                                                                    clock.calendarSeconds(), list.designFile,
+                                                                    exportedListSha256Hex)};
     }
-    return files;
-}
-
-// Writes the prepared report and tables; false (with the message) at the first that cannot be written.
-bool writeAuditFiles(const std::vector<AuditFile>& files, CliPrompter& prompter) {
-    for (const auto& file : files) {
-        if (writeFileAtomically(file.path, file.bytes) != WriteFileStatus::Written) {
-            prompter.error(cannotWriteMessage(file.path));
-            return false;
-        }
+    auto files = makeAuditFiles(request, *list.generation, list.formLang);
+    if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
+        messages.show(refused->key, refused->suffix);
+        return std::nullopt;
     }
-    return true;
+    return std::move(std::get<std::vector<AuditFile>>(files));
 }
 
 // The outcome of a run that ended before the list view was filled.
@@ -154,7 +129,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     ApplicationForms forms;
     (void)ApplyLanguageFile(forms.inCreationOrder(), languageDir, kLanguageFileName);
 
-    if (!selftestPasses(generator)) {
+    const bool selftestPassed = selftestPasses(generator);
+    if (!selftestPassed) {
         prompter.note(forms.formLang.captionOf("MessageSelftest"));
         return withoutList(kExitStopped);
     }
@@ -164,6 +140,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     }
 
     MainWindowModel model(prompter, clock, generator, forms.formKelvaron, forms.formLang);
+    model.selftestPassed = selftestPassed;
     model.applyTranslation();
     model.showFirstPage();
     model.options = {options.markBlocks, options.printSeed};
@@ -189,7 +166,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
             forms.formKelvaron.caption,
             model.generation(),
             model.generationDesignFile(),
-            forms.formLang};
+            forms.formLang,
+            model.selftestPassed};
 }
 
 int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,

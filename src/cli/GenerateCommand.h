@@ -54,6 +54,8 @@ struct GeneratedList {
     std::optional<std::filesystem::path> designFile;
     // The translated message catalogue, for the report's labels.
     FormTable formLang;
+    // The verdict of the self-test this run made before generating, which the report states.
+    bool selftestPassed = false;
 };
 
 // Runs the self-test, loads the design, leaves the design page and generates, as the window does.

@@ -1,16 +1,12 @@
 #include "core/generation/ListExport.h"
 
 #include "core/engine/ExportText.h"
-#include "core/platform/Prompter.h"
-#include "core/text/PathText.h"
+#include "core/platform/FileWriting.h"
 
 namespace kelvaron {
 
 bool ListExportFile::commit(Prompter& prompter) {
-    if (file_.commit() == WriteFileStatus::Written)
-        return true;
-    prompter.error(cannotWriteMessage(path_));
-    return false;
+    return commitFile(file_, path_, prompter);
 }
 
 bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter) {

@@ -22,6 +22,7 @@
 namespace kelvaron {
 
 class Clock;
+struct AuditFileRequest;
 struct ExportChoice;
 class Prompter;
 class TRandomGenerator;
@@ -211,6 +212,9 @@ private:
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
     // True when the view shows the generated list unchanged; otherwise shows why no table is written.
     [[nodiscard]] bool viewShowsGeneration(const ListText& listViewText) const;
+    // Makes the report and tables `request` asks for of the generation in the view, then writes them;
+    // false, with the message why, when any is refused or cannot be written.
+    bool writeAuditFiles(const AuditFileRequest& request);
 
     Clock& clock_;
     TRandomGenerator& generator_;
