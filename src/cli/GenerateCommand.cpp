@@ -144,7 +144,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     model.applyTranslation();
     model.showFirstPage();
     model.options = {options.markBlocks, options.printSeed};
-    model.loadDesign(options.design);
+    if (!model.loadDesign(options.design))
+        return withoutList(kExitUsage);
 
     const bool seedWasEmpty = model.design.seed.empty();
     const int messagesBefore = prompter.shownCount();
@@ -167,6 +168,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
             model.generation(),
             model.generationDesignFile(),
             forms.formLang,
+            forms.formDruck,
             model.selftestPassed};
 }
 

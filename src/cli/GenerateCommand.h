@@ -54,6 +54,8 @@ struct GeneratedList {
     std::optional<std::filesystem::path> designFile;
     // The translated message catalogue, for the report's labels.
     FormTable formLang;
+    // The translated print form, for the printed list's column titles.
+    FormTable formDruck;
     // The verdict of the self-test this run made before generating, which the report states.
     bool selftestPassed = false;
 };
