@@ -23,7 +23,7 @@ void QtFormDruck::Button2Click() {
     if (printDialog1.exec() != QDialog::Accepted)
         return;
 
-    const PrintSource source{window_.listViewText().all(), window_.model().centerLinePrefix(),
+    const PrintSource source{window_.listViewText(), window_.model().centerLinePrefix(),
                              window_.model().blockSeparatorLine(), coreText(window_.windowTitle()),
                              columnTitlesOf(formDruck_)};
     if (const PrintStatus status = print(source); !status.ok())
