@@ -245,14 +245,6 @@ private:
 
 } // namespace
 
-GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator) {
-    std::string text;
-    StringSink sink(text);
-    GenerationResult result = generateList(input, generator, ListOutput{sink, LineEnds::Lf, true});
-    result.text = std::move(text);
-    return result;
-}
-
 GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
                               const ListOutput& output) {
     RecordingPrompter recorder(input.messages.prompter());
