@@ -54,6 +54,7 @@ void checkList(const MainWindowModel& model, GenerationOutcome outcome) {
                                 working.fixedBlockSize > 0 && working.ratioSum > 0 &&
                                 working.fixedBlockSize % working.ratioSum == 0;
     const test::ListTextParts parts = test::listTextPartsOf(model);
+    const std::string viewText = model.listText.all();
     test::ListTextReader reader(viewText, parts);
     test::BlockShares shares(working.armRatios, sharesAreExact ? working.fixedBlockSize : 1);
     std::int64_t patientLines = 0;
