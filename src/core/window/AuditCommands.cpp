@@ -10,13 +10,11 @@ namespace kelvaron {
 
 bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
     // A list view emptied by a command other than "Generieren" holds no generated list either.
-    if (!generation_ || !generatedText_) {
+    if (!generation_ || !generatedText_ || generatedText_->empty) {
         messages_.show("MessageNoGeneratedList");
         return false;
     }
-    // The same revision is the same text; a text edited and edited back has the generation's fingerprint.
-    if (listViewText.revision() != generatedText_->revision &&
-        fingerprintOf(listViewText) != generatedText_->fingerprint) {
+    if (listEdited(listViewText)) {
         messages_.show("MessageListEdited");
         return false;
     }

@@ -69,13 +69,13 @@ void MainWindowModel::choosePage(Page target) {
 
 void MainWindowModel::leaveCurrentPage() {
     if (active_ == Page::Design)
-        (void)TabSheetDesignExit();
+        (void)leaveDesignPage();
     else if (active_ == Page::Zentren)
         TabSheetZentrenExit();
 }
 
 void MainWindowModel::navigate(Page target) {
-    if (active_ == Page::Design && !TabSheetDesignExit()) {
+    if (active_ == Page::Design && !leaveDesignPage()) {
         showPage(Page::Design); // the check undoes the navigation
         return;
     }
@@ -121,8 +121,7 @@ GenerationOutcome MainWindowModel::BitBtnStartClick() {
     ListTextSink view(listText);
     FingerprintSink fingerprint(view);
     const GenerationOutcome outcome = generate(ListOutput{fingerprint, LineEnds::Lf, true});
-    if (generation_ && !listText.empty())
-        generatedText_ = GeneratedText{listText.revision(), fingerprint.value()};
+    generatedText_ = GeneratedText{listText.revision(), fingerprint.value(), listText.empty()};
     return outcome;
 }
 

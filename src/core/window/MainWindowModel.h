@@ -24,6 +24,7 @@ namespace kelvaron {
 class Clock;
 struct AuditFileRequest;
 struct ExportChoice;
+class FileChooser;
 class Prompter;
 class TRandomGenerator;
 struct FormTable;
@@ -44,6 +45,10 @@ struct FieldUsability {
 };
 
 enum class FocusTarget { None, EditAnz, EditCBeschr, EditABeschr };
+
+// The commands that throw work away: closing the window and opening another design lose the design's
+// unsaved changes and a list edited by hand; generating replaces the list.
+enum class LosingWork { Close, OpenDesign, Generate };
 
 // The edit fields below a grid, showing the selected row.
 struct ArmFields {
@@ -195,6 +200,24 @@ public:
     bool loadNamedDesign(const std::filesystem::path& path);
     void saveDesign(const std::filesystem::path& path);
 
+    // Unsaved work (UnsavedWork.cpp). The design is unsaved when it differs from the file it was last
+    // loaded from or saved to, or, without a file, from the design of a freshly started program; what the
+    // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change.
+    [[nodiscard]] bool designUnsaved() const;
+    // Whether the list view's text differs from the list as generated (an empty view when none was).
+    [[nodiscard]] bool listEdited(const ListText& listViewText) const;
+    // The window's caption: the form's caption, preceded by the design file's name (or "Unbenannt" for an
+    // unsaved design without a file) and "*" while the design is unsaved.
+    [[nodiscard]] std::string windowTitle() const;
+    // Asks before `command` loses unsaved work; "Speichern" saves the design, to its file or to one chosen
+    // in the save dialog of `files`. True when the command may go on.
+    [[nodiscard]] bool mayLoseWork(LosingWork command, const ListText& listViewText, FileChooser& files);
+    // Commands that need a list say so when the list view is empty, before anything else; true then.
+    [[nodiscard]] bool refuseEmptyList(bool listViewEmpty) const;
+    // True when the view shows the generated list unchanged; otherwise shows why no report or table is
+    // written.
+    [[nodiscard]] bool viewShowsGeneration(const ListText& listViewText) const;
+
     [[nodiscard]] const Messages& messages() const { return messages_; }
 
 private:
@@ -204,6 +227,9 @@ private:
     PageState& pageState(Page page) { return pages_[index(page)]; }
     void hideCentersPage();
     void navigate(Page target);
+    // TabSheetDesignExit for a page change or a command: a design unchanged before the check counts as
+    // unchanged after it.
+    [[nodiscard]] bool leaveDesignPage();
     // Makes `target` the active page, shown with what every showing of it brings: the fields of the
     // grid's current row below the arms or centers grid, the focus on EditAnz on the design page.
     void showPage(Page target);
@@ -217,8 +243,6 @@ private:
     void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
-    // True when the view shows the generated list unchanged; otherwise shows why no table is written.
-    [[nodiscard]] bool viewShowsGeneration(const ListText& listViewText) const;
     // Makes the report and tables `request` asks for of the generation in the view, then writes them;
     // false, with the message why, when any is refused or cannot be written.
     bool writeAuditFiles(const AuditFileRequest& request);
@@ -244,12 +268,17 @@ private:
     Page active_ = Page::Design;
     // The file the design was last loaded from or saved to, with the design as it was then.
     std::optional<std::pair<std::filesystem::path, TStudyDesign>> designFile_;
+    // The design as last loaded or saved, or as the program started, with what the design-page check
+    // added to it: what an unsaved design is compared with.
+    TStudyDesign savedDesign_;
     std::optional<GenerationRecord> generation_;
-    // The text of the generation as written: its revision, and its fingerprint, which tells a text edited
-    // and edited back from one that differs.
+    // The text the last "Generieren" wrote, whatever its outcome: its revision, its fingerprint, which
+    // tells a text edited and edited back from one that differs, and whether it was empty. None after
+    // clearList(): the view is then expected empty.
     struct GeneratedText {
         std::uint64_t revision = 0;
         TextFingerprint::Value fingerprint{};
+        bool empty = true;
     };
     std::optional<GeneratedText> generatedText_;
     // The design file of the generation, when the design was generated as loaded or saved.
