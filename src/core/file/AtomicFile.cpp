@@ -1,23 +1,20 @@
 #include "core/file/AtomicFile.h"
 
+#include "core/file/FileSystemCalls.h"
+
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <fcntl.h>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
-
-// The standard library cannot flush a file to the disk, so the write uses the POSIX file calls.
 
 namespace kelvaron {
 namespace {
 
 namespace fs = std::filesystem;
+namespace calls = filesystem_calls;
 
 // The file that is finally replaced: a symbolic link is followed so that the link itself survives.
 fs::path replacedFile(const fs::path& path) {
@@ -37,63 +34,30 @@ fs::path temporaryName(const fs::path& target, unsigned attempt) {
     static std::atomic<std::uint32_t> counter{0};
     const auto ticks =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::string suffix = "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                               std::to_string((ticks + attempt) % 1000000) + ".tmp";
+    const std::string suffix = "." + std::to_string(calls::processId()) + "-" + std::to_string(counter++) +
+                               "-" + std::to_string((ticks + attempt) % 1000000) + ".tmp";
     return folderOf(target) / ("." + target.filename().string() + suffix);
-}
-
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// After the rename the new content is in place; flushing the folder only makes the rename itself durable,
-// so its failure is not reported.
-void flushFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
-// True when `target` exists and the effective user may not write it in place. A missing target, or a path
-// through something that is not a folder, is left to the creation of the temporary file to report.
-bool writeProtected(const fs::path& target) {
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
-        return false;
-    return errno != ENOENT && errno != ENOTDIR;
 }
 
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const fs::path& path) : target_(replacedFile(path)) {
-    if (writeProtected(target_)) {
+    if (calls::writeProtected(target_)) {
         fail(WriteFileStatus::Protected);
         return;
     }
     constexpr unsigned kAttempts = 16;
-    for (unsigned attempt = 0; attempt < kAttempts && descriptor_ < 0; ++attempt) {
+    for (unsigned attempt = 0; attempt < kAttempts && handle_ == calls::kNoHandle; ++attempt) {
         temporary_ = temporaryName(target_, attempt);
-        descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ < 0 && errno != EEXIST)
+        if (calls::createNew(temporary_, handle_) == calls::CreateResult::Failed)
             break;
     }
-    if (descriptor_ < 0) {
+    if (handle_ == calls::kNoHandle) {
         temporary_.clear();
         fail(WriteFileStatus::CannotCreate);
         return;
     }
-    struct stat existing {};
-    if (::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(descriptor_, existing.st_mode & 07777);
+    calls::copyPermissions(handle_, target_);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -101,26 +65,26 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
-    if (!failure_ && !writeAll(descriptor_, bytes))
+    if (!failure_ && !calls::writeAll(handle_, bytes))
         fail(WriteFileStatus::CannotWrite);
 }
 
 WriteFileStatus AtomicFileWriter::commit() {
     if (failure_)
         return *failure_;
-    const bool flushed = ::fsync(descriptor_) == 0;
-    const bool closed = ::close(descriptor_) == 0;
-    descriptor_ = -1;
-    if (!flushed || !closed) {
+    const bool stored = calls::flushAndClose(handle_);
+    handle_ = calls::kNoHandle;
+    if (!stored) {
         fail(WriteFileStatus::CannotWrite);
         return *failure_;
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (!calls::replace(temporary_, target_)) {
         fail(WriteFileStatus::CannotReplace);
         return *failure_;
     }
     temporary_.clear();
-    flushFolder(folderOf(target_));
+    // The new content is in place; flushing the folder only makes the rename itself durable.
+    calls::flushFolder(folderOf(target_));
     return WriteFileStatus::Written;
 }
 
@@ -135,11 +99,11 @@ void AtomicFileWriter::fail(WriteFileStatus status) {
 }
 
 void AtomicFileWriter::removeTemporary() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = -1;
+    if (handle_ != calls::kNoHandle)
+        calls::close(handle_);
+    handle_ = calls::kNoHandle;
     if (!temporary_.empty())
-        ::unlink(temporary_.c_str());
+        calls::remove(temporary_);
     temporary_.clear();
 }
 

@@ -1,8 +1,8 @@
 #include "gui/listview/ListViewAccessible.h"
 
+#include "core/document/Words.h"
 #include "gui/QtText.h"
 #include "gui/listview/ListView.h"
-#include "gui/listview/Words.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>

@@ -54,7 +54,7 @@ protected:
         view.setFocus();
     }
 
-    [[nodiscard]] std::string text() const { return view.list(); }
+    [[nodiscard]] std::string text() const { return view.list().all(); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&view, key, modifiers);
     }
@@ -381,7 +381,7 @@ TEST_F(ListViewEditing, AssistiveTechnologyReadsTheTextByRangesAndLines) {
     text.removeSelection(0);
     EXPECT_EQ(text.selectionCount(), 0);
     accessible->editableTextInterface()->replaceText(4, 11, QStringLiteral("Verum"));
-    EXPECT_EQ(view.list(), "1\t2\tVerum\n2\t1\tVerum\n------- Block ------\n");
+    EXPECT_EQ(view.list().all(), "1\t2\tVerum\n2\t1\tVerum\n------- Block ------\n");
 }
 
 TEST_F(ListViewEditing, AssistiveTechnologyGetsAWindowOfAMillionLineListNeverTheWholeList) {

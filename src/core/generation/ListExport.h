@@ -2,7 +2,7 @@
 // generated straight into its file.
 #pragma once
 
-#include "core/engine/ExportText.h"
+#include "core/document/ListText.h"
 #include "core/engine/ListSink.h"
 #include "core/file/AtomicFile.h"
 
@@ -31,9 +31,9 @@ private:
     AtomicFileWriter file_;
 };
 
-// The export command after its dialog: writes exportText(listViewText) to `path`, replacing the file
-// completely or not at all. On failure shows the platform's message that the file cannot be written and
-// returns false.
-bool exportList(const std::filesystem::path& path, std::string_view listViewText, Prompter& prompter);
+// The export command after its dialog: writes the export form of `listViewText` (exportText) to `path`
+// piece by piece, replacing the file completely or not at all. On failure shows the platform's message
+// that the file cannot be written and returns false.
+bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter);
 
 } // namespace kelvaron

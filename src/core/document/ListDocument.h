@@ -3,15 +3,15 @@
 // and draws only the lines it shows.
 #pragma once
 
-#include "gui/listview/EditHistory.h"
-#include "gui/listview/ListText.h"
-#include "gui/listview/TextSelection.h"
+#include "core/document/EditHistory.h"
+#include "core/document/ListText.h"
+#include "core/document/TextSelection.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 // Caret moves within the text that need no knowledge of how it is drawn; up, down and the pages are the
 // widget's, which knows where the lines stand.
@@ -39,6 +39,8 @@ public:
     // Replaces the text, starts a new history (the text itself cannot be undone) and puts the caret at
     // the start.
     void setText(std::string_view cp1252);
+    // The same with a text made elsewhere, taken over without a copy.
+    void setText(ListText&& text);
 
     [[nodiscard]] const ListText& text() const { return text_; }
     [[nodiscard]] const TextSelection& selection() const { return selection_; }
@@ -94,4 +96,4 @@ private:
     TextChange lastChange_;
 };
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

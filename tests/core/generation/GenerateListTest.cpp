@@ -23,7 +23,7 @@ struct ListSession : test::ModelFixture {
     std::vector<std::string> lines() const {
         std::vector<std::string> result;
         std::size_t start = 0;
-        const auto& text = model.listText;
+        const std::string text = model.listText.all();
         for (auto end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
             result.push_back(text.substr(start, end - start));
             start = end + 1;
@@ -40,13 +40,13 @@ TEST_F(GenerateList, TheExampleListOfStudieX) {
     model.design.fixedBlockSize = "2";
     ASSERT_TRUE(twoArms("4"));
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText, "Studie X\nSeed: (17)\n1\t2\tB\n2\t1\tA\n------- Block ------\n"
-                              "3\t2\tB\n4\t1\tA\n------- Block ------\n");
+    EXPECT_EQ(model.listText.all(), "Studie X\nSeed: (17)\n1\t2\tB\n2\t1\tA\n------- Block ------\n"
+                                    "3\t2\tB\n4\t1\tA\n------- Block ------\n");
     EXPECT_TRUE(prompter.shown.empty());
     // An unchanged design gives the same bytes again.
-    const auto first = model.listText;
+    const auto first = model.listText.all();
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText, first);
+    EXPECT_EQ(model.listText.all(), first);
 }
 
 TEST_F(GenerateList, ListOptionsOffAndAnEmptyTitle) {
@@ -55,7 +55,7 @@ TEST_F(GenerateList, ListOptionsOffAndAnEmptyTitle) {
     model.options = {false, false};
     ASSERT_TRUE(twoArms("4"));
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText, "\n\n1\t2\tB\n2\t1\tA\n3\t2\tB\n4\t1\tA\n");
+    EXPECT_EQ(model.listText.all(), "\n\n1\t2\tB\n2\t1\tA\n3\t2\tB\n4\t1\tA\n");
 }
 
 TEST_F(GenerateList, SeedTextsAreUsedByTheirMagnitude) {
@@ -87,7 +87,7 @@ TEST_F(GenerateList, NoPatientsGiveTitleAndSeedOnly) {
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{message("MessageArmPatientCount")}));
     prompter.shown.clear();
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText, "Leer\nSeed: (5)\n");
+    EXPECT_EQ(model.listText.all(), "Leer\nSeed: (5)\n");
     // The generation's own check warns about the arm count but does not stop.
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{message("MessageArmPatientCount")}));
 }
@@ -111,7 +111,7 @@ TEST_F(GenerateList, AListTextBeyondAGigabyteIsRefusedBeforeItIsWritten) {
     model.design.arms.at(1).description = std::string(1100, 'A');
     prompter.shown.clear();
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Stopped);
-    EXPECT_EQ(model.listText, "Lang\n");
+    EXPECT_EQ(model.listText.all(), "Lang\n");
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{message("MessageListTextTooLarge")}));
     EXPECT_EQ(model.activePage(), Page::Arme);
 }
@@ -179,7 +179,7 @@ TEST_F(PerCenter, ACenterCountOfZeroIsAnInternalError) {
     centers({"4"});
     model.design.centerCount = "0";
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Stopped);
-    EXPECT_EQ(model.listText, "");
+    EXPECT_EQ(model.listText.all(), "");
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"Internal Error #61"}));
 }
 
@@ -238,7 +238,7 @@ TEST_F(GenerateList, ANegativePatientCountAfterTheDesignPageGivesNoLines) {
     ASSERT_TRUE(twoArms("4"));
     model.design.patientCount = "-4";
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText, "S\nSeed: (17)\n");
+    EXPECT_EQ(model.listText.all(), "S\nSeed: (17)\n");
 }
 
 TEST_F(GenerateList, AFailedSinglePlanLeavesTitleAndSeed) {
@@ -250,7 +250,7 @@ TEST_F(GenerateList, AFailedSinglePlanLeavesTitleAndSeed) {
     ASSERT_TRUE(twoArms("10"));
     prompter.shown.clear();
     EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Stopped);
-    EXPECT_EQ(model.listText, "S\nSeed: (3)\n");
+    EXPECT_EQ(model.listText.all(), "S\nSeed: (3)\n");
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{message("MessageBlockRestictions")}));
 }
 

@@ -1,13 +1,13 @@
 // The list view's text model: edits at the caret and over a selection, the undo history and how it merges
 // keystrokes, caret moves by character, word and line, and pasted line breaks.
-#include "gui/listview/ListDocument.h"
+#include "core/document/ListDocument.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 using Action = std::function<void(ListDocument&)>;
@@ -236,4 +236,4 @@ TEST(ListDocument, PositionsBeyondTheEndAreTakenAsTheEnd) {
 }
 
 } // namespace
-} // namespace kelvaron::gui
+} // namespace kelvaron

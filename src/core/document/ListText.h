@@ -4,18 +4,40 @@
 // view reads only the lines it shows.
 #pragma once
 
+#include "core/engine/ListSink.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 class ListText {
 public:
+    ListText() = default;
+    ListText(const ListText&) = default;
+    ListText& operator=(const ListText&) = default;
+    // The text moves; the one moved from is left empty, with a revision of its own.
+    ListText(ListText&& other) noexcept;
+    ListText& operator=(ListText&& other) noexcept;
+    ~ListText() = default;
+
     // Replaces the whole text.
     void assign(std::string_view bytes);
+    // Adds `bytes` at the end, as a generation writes the text piece by piece.
+    void append(std::string_view bytes);
+    void clear();
+
+    // Changes with every change of the text, to a value no other text of this run has had: two equal
+    // revisions mean the same bytes (a copy keeps its original's revision).
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    // The bytes in order, piece by piece, for readers that need no flat copy: piece(0) ... piece(n - 1)
+    // for n = pieceCount(), none of them empty.
+    [[nodiscard]] std::size_t pieceCount() const { return chunks_.size(); }
+    [[nodiscard]] std::string_view piece(std::size_t index) const { return chunks_[index]->bytes; }
 
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] bool empty() const { return size_ == 0; }
@@ -46,6 +68,8 @@ public:
     void erase(std::size_t from, std::size_t to);
 
 private:
+    // A chunk never changes once made: an edit makes new chunks in place of the old, so a copy of the
+    // text shares the chunks it has in common with the original and costs only the tables.
     struct Chunk {
         std::string bytes;                // never empty
         std::vector<std::uint32_t> feeds; // offsets of the line feeds in `bytes`, ascending
@@ -57,15 +81,29 @@ private:
     [[nodiscard]] std::size_t feedPosition(std::size_t feed) const;
     // Replaces chunks [first, last) by `bytes` cut into chunks, and brings the tables up to date.
     void replaceChunks(std::size_t first, std::size_t last, std::string_view bytes);
-    void appendChunks(std::vector<Chunk>& chunks, std::string_view bytes) const;
+    void appendChunks(std::vector<std::shared_ptr<const Chunk>>& chunks, std::string_view bytes) const;
     void updateTablesFrom(std::size_t first);
 
-    std::vector<Chunk> chunks_;
+    std::vector<std::shared_ptr<const Chunk>> chunks_;
     std::vector<std::size_t> chunkStarts_; // offset of each chunk's first byte
     std::vector<std::size_t> feedsBefore_; // line feeds in the chunks before each chunk
     std::size_t size_ = 0;
     std::size_t lineFeeds_ = 0;
     mutable std::size_t linesRead_ = 0;
+    std::uint64_t revision_ = nextRevision();
+
+    static std::uint64_t nextRevision();
 };
 
-} // namespace kelvaron::gui
+// A generation's text written straight into a ListText.
+class ListTextSink final : public ListSink {
+public:
+    explicit ListTextSink(ListText& text) : text_(text) {}
+    void append(std::string_view bytes) override { text_.append(bytes); }
+    void discard() override { text_.clear(); }
+
+private:
+    ListText& text_;
+};
+
+} // namespace kelvaron

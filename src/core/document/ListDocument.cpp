@@ -1,10 +1,10 @@
-#include "gui/listview/ListDocument.h"
+#include "core/document/ListDocument.h"
 
-#include "gui/listview/Words.h"
+#include "core/document/Words.h"
 
 #include <algorithm>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 // `text` with every line break (CR LF, a lone CR) made the line feed that the list's lines end with.
@@ -28,6 +28,13 @@ std::string withLineFeeds(std::string_view text) {
 void ListDocument::setText(std::string_view cp1252) {
     lastChange_ = {0, text_.size(), cp1252.size()};
     text_.assign(cp1252);
+    selection_ = {};
+    history_.clear();
+}
+
+void ListDocument::setText(ListText&& text) {
+    lastChange_ = {0, text_.size(), text.size()};
+    text_ = std::move(text);
     selection_ = {};
     history_.clear();
 }
@@ -182,4 +189,4 @@ std::size_t ListDocument::target(CaretMove move) const {
     return position;
 }
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

@@ -1,6 +1,6 @@
 // Writing the list text: the patient numbers, the two line ends, long texts through the small buffer, and
 // the patient lines of blocks.
-#include "core/engine/ListText.h"
+#include "core/engine/ListWriter.h"
 
 #include "core/engine/ExportText.h"
 #include "core/engine/ListSink.h"
@@ -25,14 +25,14 @@ TEST(PatientNumber, CountsInDecimalAcrossEveryCarry) {
 template <typename Write> std::string written(LineEnds lineEnds, Write write) {
     std::string text;
     StringSink sink(text);
-    ListTextWriter writer(sink, lineEnds);
+    ListWriter writer(sink, lineEnds);
     write(writer);
     writer.flush();
     return text;
 }
 
-TEST(ListTextWriter, CrLfWritesEveryLineFeedAsTheExportOfTheViewsTextWould) {
-    const auto lines = [](ListTextWriter& writer) {
+TEST(ListWriter, CrLfWritesEveryLineFeedAsTheExportOfTheViewsTextWould) {
+    const auto lines = [](ListWriter& writer) {
         writer.line("Titel\nmit Umbruch");
         writer.text("Zentrum ").number(-2147483648LL).tab().text("a\n\nb").endLine();
         writer.line("");
@@ -42,22 +42,22 @@ TEST(ListTextWriter, CrLfWritesEveryLineFeedAsTheExportOfTheViewsTextWould) {
     EXPECT_EQ(written(LineEnds::CrLf, lines), exportText(view));
 }
 
-TEST(ListTextWriter, TextsLongerThanTheBufferArriveWholeAndInOrder) {
-    const std::string longText(3 * ListTextWriter::kBufferBytes + 17, 'x');
-    const std::string text = written(LineEnds::CrLf, [&](ListTextWriter& writer) {
+TEST(ListWriter, TextsLongerThanTheBufferArriveWholeAndInOrder) {
+    const std::string longText(3 * ListWriter::kBufferBytes + 17, 'x');
+    const std::string text = written(LineEnds::CrLf, [&](ListWriter& writer) {
         writer.bytes("a");
         writer.line(longText);
-        writer.bytes(std::string(ListTextWriter::kBufferBytes - 1, 'y'));
+        writer.bytes(std::string(ListWriter::kBufferBytes - 1, 'y'));
         writer.bytes("z");
     });
-    EXPECT_EQ(text, "a" + longText + "\r\n" + std::string(ListTextWriter::kBufferBytes - 1, 'y') + "z");
+    EXPECT_EQ(text, "a" + longText + "\r\n" + std::string(ListWriter::kBufferBytes - 1, 'y') + "z");
 }
 
-TEST(ListTextWriter, DiscardDropsTheBufferedAndTheDeliveredText) {
+TEST(ListWriter, DiscardDropsTheBufferedAndTheDeliveredText) {
     std::string text = "before";
     StringSink sink(text);
-    ListTextWriter writer(sink, LineEnds::Lf);
-    writer.bytes(std::string(ListTextWriter::kBufferBytes + 5, 'x'));
+    ListWriter writer(sink, LineEnds::Lf);
+    writer.bytes(std::string(ListWriter::kBufferBytes + 5, 'x'));
     writer.line("more");
     writer.discard();
     writer.flush();
@@ -72,7 +72,7 @@ struct Block {
 
 std::string patientLines(LineEnds lineEnds, std::vector<std::string_view> descriptions, std::int32_t armCount,
                          const std::string* separator, const std::vector<Block>& blocks) {
-    return written(lineEnds, [&](ListTextWriter& writer) {
+    return written(lineEnds, [&](ListWriter& writer) {
         PatientLineWriter lines(writer, descriptions, armCount, separator);
         for (const auto& block : blocks)
             lines.block(block.size, block.arms);
@@ -113,7 +113,7 @@ TEST(PatientLineWriter, DescriptionsOfAnyLengthAndWithLineFeedsAreWrittenWhole) 
 }
 
 TEST(PatientLineWriter, NumberingStartsAtOneForEveryList) {
-    const std::string text = written(LineEnds::Lf, [](ListTextWriter& writer) {
+    const std::string text = written(LineEnds::Lf, [](ListWriter& writer) {
         const std::vector<std::string_view> descriptions{"", "A"};
         PatientLineWriter lines(writer, descriptions, 1, nullptr);
         lines.block(2, std::vector<std::int32_t>{1, 1});

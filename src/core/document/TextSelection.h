@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 struct TextSelection {
     std::size_t anchor = 0;   // where the selection was started
@@ -16,4 +16,4 @@ struct TextSelection {
     bool operator==(const TextSelection&) const = default;
 };
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

@@ -18,13 +18,13 @@ enum class LineEnds {
     CrLf, // the export form: every line feed of the view's text written as CR LF
 };
 
-class ListTextWriter {
+class ListWriter {
 public:
     static constexpr std::size_t kBufferBytes = 64 * 1024;
 
-    ListTextWriter(ListSink& sink, LineEnds lineEnds);
-    ListTextWriter(const ListTextWriter&) = delete;
-    ListTextWriter& operator=(const ListTextWriter&) = delete;
+    ListWriter(ListSink& sink, LineEnds lineEnds);
+    ListWriter(const ListWriter&) = delete;
+    ListWriter& operator=(const ListWriter&) = delete;
 
     [[nodiscard]] LineEnds lineEnds() const { return lineEnds_; }
     // `text` as the chosen line ends write it: with CR LF, its export form (exportText), in which a line
@@ -32,16 +32,16 @@ public:
     [[nodiscard]] std::string inLineEnds(std::string_view text) const;
 
     // Text from the design or the language file; a line feed inside it is written as a line end.
-    ListTextWriter& text(std::string_view text);
-    ListTextWriter& number(std::int64_t value);
-    ListTextWriter& tab() { return bytes("\t"); }
+    ListWriter& text(std::string_view text);
+    ListWriter& number(std::int64_t value);
+    ListWriter& tab() { return bytes("\t"); }
     void endLine() { bytes(lineEnds_ == LineEnds::CrLf ? std::string_view("\r\n") : std::string_view("\n")); }
     void line(std::string_view text) {
         this->text(text);
         endLine();
     }
     // Bytes already in the output's form.
-    ListTextWriter& bytes(std::string_view bytes) {
+    ListWriter& bytes(std::string_view bytes) {
         if (bytes.size() > kBufferBytes - used_)
             return spill(bytes);
         bytes.copy(buffer_.get() + used_, bytes.size());
@@ -63,7 +63,7 @@ public:
     void discard();
 
 private:
-    ListTextWriter& spill(std::string_view bytes);
+    ListWriter& spill(std::string_view bytes);
 
     ListSink& sink_;
     LineEnds lineEnds_;

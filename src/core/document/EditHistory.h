@@ -3,13 +3,13 @@
 // editor merges them: a typed word, or a run of Backspace, is undone at once.
 #pragma once
 
-#include "gui/listview/TextSelection.h"
+#include "core/document/TextSelection.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 enum class EditKind {
     Typing,    // characters typed at the caret
@@ -45,4 +45,4 @@ private:
     bool mayMerge_ = false; // the last step was recorded just now, not undone or redone
 };
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

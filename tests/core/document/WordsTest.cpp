@@ -1,9 +1,9 @@
 // Word boundaries in a line: what a double-click selects.
-#include "gui/listview/Words.h"
+#include "core/document/Words.h"
 
 #include <gtest/gtest.h>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 TEST(Words, ADoubleClickSelectsTheRunOfOneKindOfCharacter) {
@@ -22,4 +22,4 @@ TEST(Words, ADoubleClickSelectsTheRunOfOneKindOfCharacter) {
 }
 
 } // namespace
-} // namespace kelvaron::gui
+} // namespace kelvaron

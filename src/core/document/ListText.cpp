@@ -1,10 +1,12 @@
-#include "gui/listview/ListText.h"
+#include "core/document/ListText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 // A text is cut into chunks of about kChunkSize bytes; a chunk grown by edits beyond twice that is cut
@@ -16,6 +18,51 @@ constexpr std::size_t kSmallestChunk = kChunkSize / 4;
 
 } // namespace
 
+std::uint64_t ListText::nextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+ListText::ListText(ListText&& other) noexcept
+    : chunks_(std::move(other.chunks_)), chunkStarts_(std::move(other.chunkStarts_)),
+      feedsBefore_(std::move(other.feedsBefore_)), size_(other.size_), lineFeeds_(other.lineFeeds_),
+      linesRead_(other.linesRead_), revision_(other.revision_) {
+    other.clear();
+}
+
+ListText& ListText::operator=(ListText&& other) noexcept {
+    if (this == &other)
+        return *this;
+    chunks_ = std::move(other.chunks_);
+    chunkStarts_ = std::move(other.chunkStarts_);
+    feedsBefore_ = std::move(other.feedsBefore_);
+    size_ = other.size_;
+    lineFeeds_ = other.lineFeeds_;
+    linesRead_ = other.linesRead_;
+    revision_ = other.revision_;
+    other.clear();
+    return *this;
+}
+
+void ListText::clear() {
+    chunks_.clear();
+    chunkStarts_.clear();
+    feedsBefore_.clear();
+    size_ = 0;
+    lineFeeds_ = 0;
+    linesRead_ = 0;
+    revision_ = nextRevision();
+}
+
+void ListText::append(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    const std::size_t first = chunks_.size();
+    appendChunks(chunks_, bytes);
+    updateTablesFrom(first);
+    revision_ = nextRevision();
+}
+
 void ListText::assign(std::string_view bytes) {
     chunks_.clear();
     chunks_.shrink_to_fit();
@@ -23,6 +70,7 @@ void ListText::assign(std::string_view bytes) {
     appendChunks(chunks_, bytes);
     updateTablesFrom(0);
     linesRead_ = 0;
+    revision_ = nextRevision();
 }
 
 std::size_t ListText::lineStart(std::size_t line) const {
@@ -37,7 +85,7 @@ std::size_t ListText::lineOf(std::size_t position) const {
     if (chunks_.empty())
         return 0;
     const std::size_t chunk = chunkAt(position);
-    const auto& feeds = chunks_[chunk].feeds;
+    const auto& feeds = chunks_[chunk]->feeds;
     const auto offset = static_cast<std::uint32_t>(position - chunkStarts_[chunk]);
     const auto before = std::lower_bound(feeds.begin(), feeds.end(), offset) - feeds.begin();
     return feedsBefore_[chunk] + static_cast<std::size_t>(before);
@@ -45,7 +93,7 @@ std::size_t ListText::lineOf(std::size_t position) const {
 
 char ListText::at(std::size_t position) const {
     const std::size_t chunk = chunkAt(position);
-    return chunks_[chunk].bytes[position - chunkStarts_[chunk]];
+    return chunks_[chunk]->bytes[position - chunkStarts_[chunk]];
 }
 
 std::string ListText::text(std::size_t from, std::size_t to) const {
@@ -54,7 +102,7 @@ std::string ListText::text(std::size_t from, std::size_t to) const {
         return bytes;
     bytes.reserve(to - from);
     for (std::size_t chunk = chunkAt(from); chunk < chunks_.size() && chunkStarts_[chunk] < to; ++chunk) {
-        const std::string& piece = chunks_[chunk].bytes;
+        const std::string& piece = chunks_[chunk]->bytes;
         const std::size_t begin = from > chunkStarts_[chunk] ? from - chunkStarts_[chunk] : 0;
         const std::size_t end = std::min(piece.size(), to - chunkStarts_[chunk]);
         bytes.append(piece, begin, end - begin);
@@ -72,15 +120,17 @@ void ListText::insert(std::size_t position, std::string_view bytes) {
         return;
     if (chunks_.empty()) {
         replaceChunks(0, 0, bytes);
+        revision_ = nextRevision();
         return;
     }
     const std::size_t chunk = chunkAt(position);
-    const std::string& old = chunks_[chunk].bytes;
+    const std::string& old = chunks_[chunk]->bytes;
     const std::size_t offset = position - chunkStarts_[chunk];
     std::string merged;
     merged.reserve(old.size() + bytes.size());
     merged.append(old, 0, offset).append(bytes).append(old, offset);
     replaceChunks(chunk, chunk + 1, merged);
+    revision_ = nextRevision();
 }
 
 void ListText::erase(std::size_t from, std::size_t to) {
@@ -88,16 +138,17 @@ void ListText::erase(std::size_t from, std::size_t to) {
         return;
     std::size_t first = chunkAt(from);
     std::size_t last = chunkAt(to - 1);
-    std::string merged = chunks_[first].bytes.substr(0, from - chunkStarts_[first]);
-    merged.append(chunks_[last].bytes, to - chunkStarts_[last]);
+    std::string merged = chunks_[first]->bytes.substr(0, from - chunkStarts_[first]);
+    merged.append(chunks_[last]->bytes, to - chunkStarts_[last]);
     if (merged.size() < kSmallestChunk) {
         if (last + 1 < chunks_.size()) {
-            merged.append(chunks_[++last].bytes);
+            merged.append(chunks_[++last]->bytes);
         } else if (first > 0) {
-            merged.insert(0, chunks_[--first].bytes);
+            merged.insert(0, chunks_[--first]->bytes);
         }
     }
     replaceChunks(first, last + 1, merged);
+    revision_ = nextRevision();
 }
 
 std::size_t ListText::chunkAt(std::size_t position) const {
@@ -108,11 +159,11 @@ std::size_t ListText::chunkAt(std::size_t position) const {
 std::size_t ListText::feedPosition(std::size_t feed) const {
     const auto after = std::upper_bound(feedsBefore_.begin(), feedsBefore_.end(), feed);
     const auto chunk = static_cast<std::size_t>(after - feedsBefore_.begin()) - 1;
-    return chunkStarts_[chunk] + chunks_[chunk].feeds[feed - feedsBefore_[chunk]];
+    return chunkStarts_[chunk] + chunks_[chunk]->feeds[feed - feedsBefore_[chunk]];
 }
 
 void ListText::replaceChunks(std::size_t first, std::size_t last, std::string_view bytes) {
-    std::vector<Chunk> fresh;
+    std::vector<std::shared_ptr<const Chunk>> fresh;
     appendChunks(fresh, bytes);
     const auto gap = chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first),
                                    chunks_.begin() + static_cast<std::ptrdiff_t>(last));
@@ -120,7 +171,7 @@ void ListText::replaceChunks(std::size_t first, std::size_t last, std::string_vi
     updateTablesFrom(first);
 }
 
-void ListText::appendChunks(std::vector<Chunk>& chunks, std::string_view bytes) const {
+void ListText::appendChunks(std::vector<std::shared_ptr<const Chunk>>& chunks, std::string_view bytes) const {
     if (bytes.empty())
         return;
     // Equal pieces of at most kLargestChunk bytes, about kChunkSize each when the text is long.
@@ -131,16 +182,16 @@ void ListText::appendChunks(std::vector<Chunk>& chunks, std::string_view bytes) 
     // allocation per chunk rather than one per doubling.
     std::vector<std::uint32_t> feeds;
     for (std::size_t start = 0; start < bytes.size(); start += pieceSize) {
-        Chunk chunk;
-        chunk.bytes.assign(bytes.substr(start, pieceSize));
-        const char* const begin = chunk.bytes.data();
-        const char* const end = begin + chunk.bytes.size();
+        auto chunk = std::make_shared<Chunk>();
+        chunk->bytes.assign(bytes.substr(start, pieceSize));
+        const char* const begin = chunk->bytes.data();
+        const char* const end = begin + chunk->bytes.size();
         feeds.clear();
         for (const char* feed = begin;
              (feed = static_cast<const char*>(std::memchr(feed, '\n', static_cast<std::size_t>(end - feed))));
              ++feed)
             feeds.push_back(static_cast<std::uint32_t>(feed - begin));
-        chunk.feeds.assign(feeds.begin(), feeds.end());
+        chunk->feeds.assign(feeds.begin(), feeds.end());
         chunks.push_back(std::move(chunk));
     }
 }
@@ -149,16 +200,16 @@ void ListText::updateTablesFrom(std::size_t first) {
     chunkStarts_.resize(chunks_.size());
     feedsBefore_.resize(chunks_.size());
     for (std::size_t chunk = first; chunk < chunks_.size(); ++chunk) {
-        chunkStarts_[chunk] = chunk == 0 ? 0 : chunkStarts_[chunk - 1] + chunks_[chunk - 1].bytes.size();
-        feedsBefore_[chunk] = chunk == 0 ? 0 : feedsBefore_[chunk - 1] + chunks_[chunk - 1].feeds.size();
+        chunkStarts_[chunk] = chunk == 0 ? 0 : chunkStarts_[chunk - 1] + chunks_[chunk - 1]->bytes.size();
+        feedsBefore_[chunk] = chunk == 0 ? 0 : feedsBefore_[chunk - 1] + chunks_[chunk - 1]->feeds.size();
     }
     if (chunks_.empty()) {
         size_ = 0;
         lineFeeds_ = 0;
         return;
     }
-    size_ = chunkStarts_.back() + chunks_.back().bytes.size();
-    lineFeeds_ = feedsBefore_.back() + chunks_.back().feeds.size();
+    size_ = chunkStarts_.back() + chunks_.back()->bytes.size();
+    lineFeeds_ = feedsBefore_.back() + chunks_.back()->feeds.size();
 }
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

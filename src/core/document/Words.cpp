@@ -1,8 +1,8 @@
-#include "gui/listview/Words.h"
+#include "core/document/Words.h"
 
 #include <string_view>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 constexpr std::string_view kPunctuation = ".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
@@ -57,4 +57,4 @@ ColumnRange wordAt(std::string_view line, std::size_t column) {
     return range;
 }
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

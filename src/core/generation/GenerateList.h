@@ -4,7 +4,7 @@
 #include "core/audit/GenerationRecord.h"
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
-#include "core/engine/ListText.h"
+#include "core/engine/ListWriter.h"
 
 #include <optional>
 #include <string>
@@ -52,10 +52,6 @@ struct ListOutput {
 // What one generation leaves for the window to apply, and what the report and the tables read, so that no
 // reader has to parse the text.
 struct GenerationResult {
-    // Windows-1252 lines, each ended by a line feed: what the list view shows afterwards. The title alone
-    // after a stop in the checks, title and seed after a failed single-list plan, empty after
-    // "Internal Error #61" or an unreadable center size. Empty when the text went to a ListOutput.
-    std::string text;
     GenerationOutcome outcome = GenerationOutcome::Stopped;
     // The page a check sent the user to; nullopt keeps the active page.
     std::optional<Page> pageToActivate;
@@ -74,14 +70,13 @@ struct GenerationResult {
 [[nodiscard]] GenerationRecord takeGenerationRecord(const TStudyDesign& design, const ListOptions& options,
                                                     GenerationResult& result);
 
-// Runs the checks and writes the list text into the result's text, recording every list. Messages are shown
-// as the checks and the lists go; every list draws from `generator`, whose shared table the generation
-// leaves in its new state. Never throws for any design: a list of no or a negative number of patients has
-// its heading and no patient line.
-[[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator);
-
-// The same generation with its text written to `output` as it goes. When the text turns out to be no list
-// (outcome Stopped with an empty list view), the output's sink is told to discard it.
+// Runs the checks and writes the list text to `output` as it goes: Windows-1252 lines, what the list view
+// shows afterwards (the title alone after a stop in the checks, title and seed after a failed single-list
+// plan). Messages are shown as the checks and the lists go; every list draws from `generator`, whose shared
+// table the generation leaves in its new state. Never throws for any design: a list of no or a negative
+// number of patients has its heading and no patient line. When the text turns out to be no list ("Internal
+// Error #61", an unreadable center size), the output's sink is told to discard it; it is told to keep the
+// text as soon as that can no longer happen.
 [[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
                                             const ListOutput& output);
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 
 enum class CharacterClass { Blank, Punctuation, WordCharacter };
 
@@ -26,4 +26,4 @@ struct ColumnRange {
 // double-click selects. Empty for an empty line.
 [[nodiscard]] ColumnRange wordAt(std::string_view line, std::size_t column);
 
-} // namespace kelvaron::gui
+} // namespace kelvaron

@@ -1,6 +1,6 @@
 // The chunked text and its line index against a plain string: the lines, the line of every position and
 // the bytes stay right through edits anywhere, across chunk borders and in a text of many chunks.
-#include "gui/listview/ListText.h"
+#include "core/document/ListText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 // The line starts of `text` counted the plain way: 0, and after every line feed.
@@ -136,5 +136,41 @@ TEST(ListText, LinesReadCountsOnlyTheLinesHandedOut) {
     EXPECT_EQ(text.linesRead(), 0);
 }
 
+// A generation appends its text in pieces; the pieces read back are the text, and every change gives a
+// revision no text had before, while a copy (which shares the chunks) keeps its original's.
+TEST(ListText, AppendedPiecesRevisionsAndCopies) {
+    ListText text;
+    std::string expected;
+    for (int piece = 0; piece < 40; ++piece) {
+        const std::string bytes(static_cast<std::size_t>(piece * 997 % 70000), piece % 2 ? '\n' : 'x');
+        text.append(bytes);
+        expected += bytes;
+    }
+    expectSameText(text, expected, 500);
+    std::string pieces;
+    for (std::size_t piece = 0; piece < text.pieceCount(); ++piece) {
+        ASSERT_FALSE(text.piece(piece).empty());
+        pieces += text.piece(piece);
+    }
+    EXPECT_EQ(pieces, expected);
+
+    const ListText copy = text;
+    EXPECT_EQ(copy.revision(), text.revision());
+    const auto seen = text.revision();
+    text.insert(5, "y");
+    EXPECT_NE(text.revision(), seen);
+    expectSameText(copy, expected, 500);
+    text.erase(5, 6);
+    EXPECT_NE(text.revision(), seen);
+
+    ListText moved = std::move(text);
+    EXPECT_EQ(moved.all(), expected);
+    EXPECT_TRUE(text.empty()); // NOLINT(bugprone-use-after-move): a moved-from text is empty
+    EXPECT_NE(text.revision(), moved.revision());
+    moved.clear();
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(moved.pieceCount(), 0U);
+}
+
 } // namespace
-} // namespace kelvaron::gui
+} // namespace kelvaron

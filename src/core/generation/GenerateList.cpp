@@ -1,4 +1,4 @@
-#include "core/window/GenerateList.h"
+#include "core/generation/GenerateList.h"
 
 #include "core/audit/RecordingPrompter.h"
 #include "core/design/GenerationChecks.h"
@@ -6,7 +6,7 @@
 #include "core/engine/BlockRandomization.h"
 #include "core/engine/ListSink.h"
 #include "core/engine/ListStream.h"
-#include "core/engine/ListText.h"
+#include "core/engine/ListWriter.h"
 #include "core/engine/PatientLines.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/i18n/FixedTexts.h"
@@ -66,6 +66,8 @@ private:
     [[nodiscard]] const WorkingValues& working() const { return checked_.working; }
 
     GenerationResult single() {
+        // A single list's text is kept whatever its plan brings.
+        output_.sink.keep();
         const std::int32_t seed = working().listSeed;
         if (input_.options.printSeed)
             writer_.text(fixed::kSeedLinePrefix).number(seed).text(fixed::kSeedSuffix);
@@ -85,6 +87,9 @@ private:
             input_.messages.prompter().note(fixed::kInternalError61);
             return finishWithoutText();
         }
+        // Unless a center's size cannot be read, which drops the text when that center is reached.
+        if (everyCenterSizeReadable())
+            output_.sink.keep();
         const std::vector<std::int32_t> centerSeeds = drawCenterSeeds();
         for (std::int32_t center = 1; center <= working().centerCount; ++center) {
             const auto size = strictInt32(plannedSizeText(input_.design, center));
@@ -104,6 +109,14 @@ private:
             allocateAndWrite(blocks, *size, record);
         }
         return finish(GenerationOutcome::Generated);
+    }
+
+    [[nodiscard]] bool everyCenterSizeReadable() const {
+        for (std::int32_t center = 1; center <= working().centerCount; ++center) {
+            if (!strictInt32(plannedSizeText(input_.design, center)))
+                return false;
+        }
+        return true;
     }
 
     // All center seeds come first, so a center's seed does not depend on how many centers follow.
@@ -225,20 +238,12 @@ private:
     const ListOutput& output_;
     CheckedDesign checked_;
     GenerationResult result_;
-    ListTextWriter writer_;
+    ListWriter writer_;
     std::optional<PatientLineWriter> lines_;
     std::vector<std::string_view> descriptions_;
 };
 
 } // namespace
-
-GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator) {
-    std::string text;
-    StringSink sink(text);
-    GenerationResult result = generateList(input, generator, ListOutput{sink, LineEnds::Lf, true});
-    result.text = std::move(text);
-    return result;
-}
 
 GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
                               const ListOutput& output) {

@@ -1,6 +1,6 @@
-#include "gui/listview/EditHistory.h"
+#include "core/document/EditHistory.h"
 
-namespace kelvaron::gui {
+namespace kelvaron {
 namespace {
 
 bool holdsLineBreak(const std::string& bytes) {
@@ -72,4 +72,4 @@ const EditStep& EditHistory::redo() {
     return steps_[done_++];
 }
 
-} // namespace kelvaron::gui
+} // namespace kelvaron
