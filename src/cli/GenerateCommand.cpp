@@ -4,9 +4,9 @@
 #include "cli/CliPrompter.h"
 #include "cli/StandardOutputList.h"
 #include "core/audit/AuditFiles.h"
-#include "core/audit/ExportDigest.h"
 #include "core/audit/ReportCircumstances.h"
 #include "core/document/ExportFormDigest.h"
+#include "core/engine/DigestingSink.h"
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/generation/ListExport.h"
@@ -15,6 +15,7 @@
 #include "core/platform/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/text/PathText.h"
+#include "core/text/Sha256.h"
 #include "core/window/MainWindowModel.h"
 
 #include <fstream>
@@ -180,12 +181,13 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     // The list goes to standard output as it is generated. A REDCap table may refuse the list once it is
     // generated, and a refused run prints nothing: with one asked for, the list is held to the end.
     StandardOutputList shown(out, options.redcap.has_value());
-    ExportFormDigestSink digest(shown);
+    DigestingSink<ExportFormSha256> digest(shown);
     ListSink& sink = options.report ? static_cast<ListSink&>(digest) : shown;
     const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
-    const auto auditFiles = auditFilesOf(options, list, Messages(list.formLang, prompter),
-                                         options.report && list.generation ? digest.hex() : std::string());
+    const auto auditFiles =
+        auditFilesOf(options, list, Messages(list.formLang, prompter),
+                     options.report && list.generation ? digest.digest().hex() : std::string());
     if (!auditFiles)
         return kExitUsage;
     shown.show();
@@ -200,14 +202,15 @@ int runGenerateToFile(const GenerateOptions& options, const std::filesystem::pat
     // The list goes into the file's temporary copy as it is generated, in the export form; the file is
     // replaced only once the run has generated a list and made every other file.
     ListExportFile file(*options.output);
-    ExportDigest digest(file);
+    DigestingSink<Sha256> digest(file);
     ListSink& sink = options.report ? static_cast<ListSink&>(digest) : file;
     const ListOutput output{sink, LineEnds::CrLf, wantsAuditFiles(options)};
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
     if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
         return list.exitCode;
-    const auto auditFiles = auditFilesOf(options, list, Messages(list.formLang, prompter),
-                                         options.report ? digest.hex() : std::string());
+    const auto auditFiles =
+        auditFilesOf(options, list, Messages(list.formLang, prompter),
+                     options.report ? Sha256::toHex(digest.digest().finish()) : std::string());
     if (!auditFiles)
         return kExitUsage;
     if (!file.commit(prompter) || !writeAuditFiles(*auditFiles, prompter))

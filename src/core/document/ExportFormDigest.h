@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/document/ListText.h"
-#include "core/engine/ListSink.h"
 #include "core/text/Sha256.h"
 
 #include <string>
@@ -24,26 +23,5 @@ private:
 };
 
 [[nodiscard]] std::string exportFormSha256Hex(const ListText& listViewText);
-
-// Adds every piece of the view's text to the digest and hands it on to `next`.
-class ExportFormDigestSink final : public ListSink {
-public:
-    explicit ExportFormDigestSink(ListSink& next) : next_(next) {}
-    void expect(std::size_t bytes) override { next_.expect(bytes); }
-    void append(std::string_view bytes) override {
-        digest_.update(bytes);
-        next_.append(bytes);
-    }
-    void discard() override {
-        digest_ = ExportFormSha256();
-        next_.discard();
-    }
-    void keep() override { next_.keep(); }
-    [[nodiscard]] std::string hex() { return digest_.hex(); }
-
-private:
-    ListSink& next_;
-    ExportFormSha256 digest_;
-};
 
 } // namespace kelvaron

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/document/ListText.h"
-#include "core/engine/ListSink.h"
 
 #include <array>
 #include <cstddef>
@@ -32,26 +31,5 @@ private:
 };
 
 [[nodiscard]] TextFingerprint::Value fingerprintOf(const ListText& text);
-
-// Takes the fingerprint of every piece and hands it on to `next`.
-class FingerprintSink final : public ListSink {
-public:
-    explicit FingerprintSink(ListSink& next) : next_(next) {}
-    void expect(std::size_t bytes) override { next_.expect(bytes); }
-    void append(std::string_view bytes) override {
-        fingerprint_.update(bytes);
-        next_.append(bytes);
-    }
-    void discard() override {
-        fingerprint_ = TextFingerprint();
-        next_.discard();
-    }
-    void keep() override { next_.keep(); }
-    [[nodiscard]] TextFingerprint::Value value() const { return fingerprint_.value(); }
-
-private:
-    ListSink& next_;
-    TextFingerprint fingerprint_;
-};
 
 } // namespace kelvaron

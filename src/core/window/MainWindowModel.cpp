@@ -2,6 +2,8 @@
 #include "core/window/MainWindowModel.h"
 
 #include "core/audit/RecordingPrompter.h"
+#include "core/document/TextFingerprint.h"
+#include "core/engine/DigestingSink.h"
 #include "core/engine/ListSink.h"
 #include "core/engine/SeedProposal.h"
 #include "core/i18n/FixedTexts.h"
@@ -119,9 +121,9 @@ void MainWindowModel::ButtonZZClick() {
 GenerationOutcome MainWindowModel::BitBtnStartClick() {
     clearList();
     ListTextSink view(listText);
-    FingerprintSink fingerprint(view);
+    DigestingSink<TextFingerprint> fingerprint(view);
     const GenerationOutcome outcome = generate(ListOutput{fingerprint, LineEnds::Lf, true});
-    generatedText_ = GeneratedText{listText.revision(), fingerprint.value(), listText.empty()};
+    generatedText_ = GeneratedText{listText.revision(), fingerprint.digest().value(), listText.empty()};
     return outcome;
 }
 
