@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/GenerateCommand.h"
+#include "cli/ThisProcess.h"
 #include "cli/VerifyCommand.h"
 #include "core/engine/SeedProposal.h"
 #include "core/platform/SystemClock.h"
@@ -27,9 +28,6 @@ Commands:
 --version prints the program's name, version and the SHA-256 of the program file.
 Run 'kelvaron-cli COMMAND --help' for the options of a command.
 )";
-
-// The running program file, as the system names it.
-constexpr std::string_view kProgramFile = "/proc/self/exe";
 
 constexpr std::string_view kGenerateHelp =
     R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [-o FILE]
@@ -143,13 +141,11 @@ int printNotAvailable(std::ostream& err) {
 }
 
 std::filesystem::path runningProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink(kProgramFile, error);
-    return error ? std::filesystem::path() : program.parent_path();
+    return runningProgramFile().parent_path();
 }
 
 ProgramIdentity cliProgramIdentity() {
-    return programIdentity("kelvaron-cli", KELVARON_VERSION, std::filesystem::path(kProgramFile));
+    return programIdentity("kelvaron-cli", KELVARON_VERSION, runningProgramFile());
 }
 
 int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,

@@ -104,7 +104,7 @@ bool takeListArgument(std::span<const std::string> args, std::size_t& i, Generat
     } else if (arg == "--no-seed") {
         options.printSeed = false;
     } else if (!haveDesign && !arg.empty() && arg.front() != '-') {
-        options.design = arg;
+        options.design = pathFromUtf8(arg);
         haveDesign = true;
     } else {
         return false;
@@ -129,7 +129,7 @@ std::optional<GenerateOptions> parseGenerateOptions(std::span<const std::string>
             else if (args[i] == "--redcap")
                 target = &options.redcap;
             if (target) {
-                *target = args[++i];
+                *target = pathFromUtf8(args[++i]);
                 continue;
             }
         }

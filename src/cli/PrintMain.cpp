@@ -2,13 +2,15 @@
 // those after "print".
 #include "cli/Cli.h"
 #include "cli/PrintCommand.h"
+#include "cli/ThisProcess.h"
 #include "core/i18n/LanguageFolder.h"
 
 #include <iostream>
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    kelvaron::cli::useBinaryStandardStreams();
+    const std::vector<std::string> args = kelvaron::cli::utf8Arguments(argc, argv);
     return kelvaron::cli::runPrintCommand(
         args, std::cout, std::cerr,
         kelvaron::languageFolder(kelvaron::cli::runningProgramFolder(),
