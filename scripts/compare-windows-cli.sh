@@ -6,7 +6,6 @@
 # Usage: scripts/compare-windows-cli.sh LINUX_CLI WINDOWS_CLI [COUNT [SEED]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 linux_cli=$(realpath "$1")
 windows_cli=$(realpath "$2")
 count=${3:-300}

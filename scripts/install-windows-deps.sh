@@ -47,8 +47,7 @@ for tool in x86_64-w64-mingw32-gcc x86_64-w64-mingw32-g++; do
 done
 
 # Debian's qt6-base source, the same version as the Linux Qt.
-if ! ls "$KELVARON_QT_SOURCE_DIR"/qtbase-opensource-src-"$KELVARON_QT_VERSION"*/configure >/dev/null 2>&1 \
-    && ! ls "$KELVARON_QT_SOURCE_DIR"/qt6-base-"$KELVARON_QT_VERSION"*/configure >/dev/null 2>&1; then
+if ! ls "$KELVARON_QT_SOURCE_DIR"/qt6-base-"$KELVARON_QT_VERSION"*/configure >/dev/null 2>&1; then
     sources=/etc/apt/sources.list.d/kelvaron-deb-src.sources
     if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
         need_root "no deb-src entry in apt's sources"
