@@ -34,9 +34,12 @@ constexpr std::string_view kGenerateHelp =
                              [--report FILE] [--csv FILE] [--redcap FILE]
 
 Loads the design, leaves the design page as the window does (an empty seed is proposed and printed on
-standard error), and generates the list as the "Generieren" command does.
+standard error), and generates the list as the "Generieren" command does. With one list per center, the
+centers' planned sizes are first compared with the patient count, as leaving the centers page does.
 
-  --answer yes|no   the answer to every Yes/No question (default yes: cancel at the first question)
+  --answer yes|no   the answer to every Yes/No question (default yes: cancel at the first question
+                    ending in "Abbrechen?"; adopt a larger sum of the centers' sizes as the patient
+                    count)
   --no-block-marks  no separator line after each block ("Bloecke markieren" off)
   --no-seed         no seeds in the list ("Seed ausgeben" off)
   -o FILE           write the list to FILE as the window's Export does (CR LF, Windows-1252)

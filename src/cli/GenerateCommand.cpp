@@ -165,7 +165,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     model.applyTranslation();
     model.showFirstPage();
     model.options = {options.markBlocks, options.printSeed};
-    model.loadDesign(options.design);
+    if (!model.loadDesign(options.design))
+        return withoutList(kExitUsage);
 
     const bool seedWasEmpty = model.design.seed.empty();
     const int messagesBefore = prompter.shownCount();
@@ -187,7 +188,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
             forms.formKelvaron.caption,
             model.generation(),
             model.generationDesignFile(),
-            forms.formLang};
+            forms.formLang,
+            forms.formDruck};
 }
 
 int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,

@@ -53,6 +53,8 @@ struct GeneratedList {
     std::optional<std::filesystem::path> designFile;
     // The translated message catalogue, for the report's labels.
     FormTable formLang;
+    // The translated print form, for the printed list's column titles.
+    FormTable formDruck;
 };
 
 // Runs the self-test, loads the design, leaves the design page and generates, as the window does.

@@ -108,7 +108,8 @@ int runPrint(const PrintOptions& options, const std::filesystem::path& languageD
 
     const QtNotesSilenced silenced;
     const FontApplication application;
-    const PrintSource source{list.listText, list.centerLinePrefix, list.blockSeparatorLine, list.caption};
+    const PrintSource source{list.listText, list.centerLinePrefix, list.blockSeparatorLine, list.caption,
+                             columnTitlesOf(list.formDruck)};
     const auto orientation = options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (const PrintStatus status = gui::printListToPdf(options.pdf, source, gui::todayShortDate(),
                                                        gui::a4PageLayout(orientation), gui::kPdfDotsPerInch);

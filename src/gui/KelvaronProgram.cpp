@@ -16,7 +16,7 @@ KelvaronProgram::KelvaronProgram(const ProgramEnvironment& environment)
     : environment_(environment),
       window_(forms_.formKelvaron, forms_.formLang,
               {environment.prompter, environment.clock, generator_, environment.files}),
-      formDruck_(window_, environment.prompter),
+      formDruck_(window_, forms_.formDruck, environment.prompter),
       // The dialog draws from the window's generator: the program has one shuffle table.
       formSelftest_(forms_.formSelftest, generator_, environment.prompter, &window_,
                     environment.selftestVectors) {

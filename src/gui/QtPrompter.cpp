@@ -28,12 +28,20 @@ private:
 };
 
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title, std::string_view text,
-                                    QMessageBox::StandardButtons buttons) {
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton onEscape = QMessageBox::NoButton) {
     const ArrowCursorWhileOpen arrow;
     QMessageBox box(icon, title, qtText(text), buttons, QApplication::activeWindow());
     // Catalogue texts, language files and paths may hold "<" and "&": they are shown as they are.
     box.setTextFormat(Qt::PlainText);
+    if (onEscape != QMessageBox::NoButton)
+        box.setEscapeButton(onEscape);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool askYesNo(std::string_view text, QMessageBox::StandardButton onEscape) {
+    return showBox(QMessageBox::Question, qtText(fixed::kBoxTitle), text, QMessageBox::Yes | QMessageBox::No,
+                   onEscape) == QMessageBox::Yes;
 }
 
 QString boxTitle() {
@@ -43,16 +51,19 @@ QString boxTitle() {
 } // namespace
 
 void QtPrompter::note(std::string_view text) {
-    showBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    showBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 bool QtPrompter::question(std::string_view text) {
-    return showBox(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return askYesNo(text, QMessageBox::No);
+}
+
+bool QtPrompter::cancelQuestion(std::string_view text) {
+    return askYesNo(text, QMessageBox::Yes);
 }
 
 void QtPrompter::box(std::string_view text) {
-    showBox(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok);
+    showBox(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok);
 }
 
 void QtPrompter::error(std::string_view text) {

@@ -7,11 +7,13 @@ namespace kelvaron::gui {
 
 class QtPrompter : public Prompter {
 public:
-    // Plain message with OK, titled with the application's name.
+    // Plain message with OK and the information icon, titled with the application's name.
     void note(std::string_view text) override;
-    // "Kelvaron", Yes and No, no icon.
+    // "Kelvaron", the question icon, Yes and No; Escape and the close button answer No.
     bool question(std::string_view text) override;
-    // "Kelvaron", OK, no icon.
+    // "Kelvaron", Yes and No; Escape and the close button answer Yes, which cancels.
+    bool cancelQuestion(std::string_view text) override;
+    // "Kelvaron", the information icon, OK.
     void box(std::string_view text) override;
     // A failure of the platform, shown as a critical message.
     void error(std::string_view text) override;

@@ -189,6 +189,67 @@ TEST(Cli, UsageErrorsAndUnreadableDesigns) {
     EXPECT_EQ(missing.out, "");
 }
 
+TEST(Cli, AFileThatIsNoDesignIsRefusedWithNothingGenerated) {
+    test::ScratchFolder dir;
+    const auto letter = dir.write("brief.kvd", "Liebe Grüße aus dem Urlaub!\r\n");
+    const std::string refused = "Fehler beim \xC3\x96"
+                                "ffnen der Datei " +
+                                letter.string() + "\n";
+    for (const auto& args :
+         {std::vector<std::string>{"generate", letter.string()},
+          std::vector<std::string>{"generate", letter.string(), "-o", (dir / "l.txt").string()}}) {
+        const auto result = run(args);
+        EXPECT_EQ(result.exitCode, kExitUsage) << args.size();
+        EXPECT_EQ(result.err, refused);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"brief.kvd"});
+    const auto verified = run({"verify", letter.string(), letter.string()});
+    EXPECT_EQ(verified.exitCode, kExitUsage);
+    EXPECT_TRUE(verified.err.starts_with(refused)) << verified.err;
+}
+
+// The multi-center example with center 101's planned size changed: the lists follow the centers' sizes,
+// and the tool says first that they do not add up to the study's patient count.
+std::string multicenterWithFirstCenterSize(const char* size) {
+    std::string design = test::readBytes("examples/multicenter.kvd");
+    const std::string key = "Fallzahl1=24";
+    design.replace(design.find(key), key.size(), std::string("Fallzahl1=") + size);
+    return design;
+}
+
+TEST(Cli, CentersThatDoNotAddUpToThePatientCountAreNamedBeforeTheLists) {
+    test::ScratchFolder dir;
+    const auto shorter = dir.write("kuerzer.kvd", multicenterWithFirstCenterSize("20"));
+    const auto report = dir / "bericht.txt";
+    const auto smaller = run({"generate", shorter.string(), "--report", report.string()});
+    EXPECT_EQ(smaller.exitCode, kExitWithMessages);
+    EXPECT_EQ(smaller.err,
+              "Die Summe der Fallzahlen f\xC3\xBCr die Zentren ist kleiner als die Studienfallzahl.\n");
+    const std::string first = smaller.out.substr(0, smaller.out.find("Zentrum 102"));
+    EXPECT_NE(first.find("\n20\t"), std::string::npos);
+    EXPECT_EQ(first.find("\n21\t"), std::string::npos);
+
+    const auto longer = dir.write("laenger.kvd", multicenterWithFirstCenterSize("28"));
+    const std::string question =
+        "Die Summe der Fallzahlen f\xC3\xBCr die Zentren \xC3\xBC"
+        "bersteigt die Studiefallzahl. Soll die Studienfallzahl angepa\xC3\x9Ft werden?";
+    const auto adopted = run({"generate", longer.string(), "--report", report.string()});
+    EXPECT_EQ(adopted.exitCode, kExitWithMessages);
+    EXPECT_EQ(adopted.err, question + " [yes]\n");
+    const std::string adoptedReport = test::readBytes(report);
+    EXPECT_NE(adoptedReport.find("Patientenzahl: 64\n"), std::string::npos);
+    EXPECT_NE(adoptedReport.find("Frage: " + question + "\nAntwort: ja\n"), std::string::npos);
+
+    const auto kept = run({"generate", longer.string(), "--answer", "no", "--report", report.string()});
+    EXPECT_EQ(kept.exitCode, kExitWithMessages);
+    EXPECT_EQ(kept.err, question + " [no]\n");
+    EXPECT_EQ(kept.out, adopted.out);
+    const std::string keptReport = test::readBytes(report);
+    EXPECT_NE(keptReport.find("Patientenzahl: 60\n"), std::string::npos);
+    EXPECT_NE(keptReport.find("Frage: " + question + "\nAntwort: nein\n"), std::string::npos);
+}
+
 TEST(Cli, AnOutputThatCannotBeWrittenLeavesNothingBehind) {
     test::ScratchFolder dir;
     const auto output = (dir / "kein-ordner") / "liste.txt";

@@ -58,6 +58,40 @@ TEST_F(WindowTest, CancellingTheOpenDialogStillShowsTheDesignPageWithTheFocusOnT
     EXPECT_TRUE(prompter.shown.empty());
 }
 
+// 3,000 random bytes or a letter that happens to be called .kvd hold none of the design file's sections:
+// the window says it cannot open them and keeps the design, the pages and the list as they were.
+TEST_F(WindowTest, AFileThatIsNoDesignIsRefusedAndChangesNothing) {
+    type("EditStudName", QStringLiteral("Meine Studie"));
+    type("EditAnz", QStringLiteral("60"));
+    clickTab(Page::Liste);
+    click("BitBtnStart");
+    const QString list = listView();
+    const TStudyDesign before = window->model().design;
+    std::string noise;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.push_back(static_cast<char>(state >> 24));
+    }
+    const std::pair<const char*, std::string> files_[] = {
+        {"rauschen.kvd", noise},
+        {"brief.kvd", "Sehr geehrte Damen und Herren,\r\nanbei [wie besprochen] die Liste.\r\n"}};
+    for (const auto& [name, bytes] : files_) {
+        std::ofstream(file(name), std::ios::binary) << bytes;
+        prompter.shown.clear();
+        files.choices.push_back(file(name));
+        click("BitBtnLoad");
+
+        EXPECT_EQ(prompter.texts(),
+                  std::vector<std::string>{ansi("Fehler beim Öffnen der Datei ") + file(name).string()})
+            << name;
+        EXPECT_EQ(window->model().design, before) << name;
+        EXPECT_EQ(text("EditStudName"), QStringLiteral("Meine Studie")) << name;
+        EXPECT_EQ(text("EditAnz"), QStringLiteral("60")) << name;
+        EXPECT_EQ(listView(), list) << name;
+    }
+}
+
 TEST_F(WindowTest, OpeningADesignEmptiesTheListViewAndEditingTheDesignKeepsIt) {
     clickTab(Page::Liste);
     click("BitBtnStart");

@@ -63,6 +63,59 @@ TEST_F(WindowTest, GeneratesTheDesignTypedIntoThePagesAsTheCoreAndTheCliDo) {
     EXPECT_EQ(out.str(), listView().toStdString());
 }
 
+// The multi-center example with center 101 planned for 20 (the sizes add up to 56 of 60), opened and
+// generated straight from the list page: the user is told before the short lists appear.
+TEST_F(WindowTest, CentersThatDoNotAddUpAreNamedBeforeTheirListsAreGenerated) {
+    std::string design = readBytes("../../examples/multicenter.kvd");
+    design.replace(design.find("Fallzahl1=24"), 12, "Fallzahl1=20");
+    std::ofstream(file("kurz.kvd"), std::ios::binary) << design;
+    files.choices.push_back(file("kurz.kvd"));
+    click("BitBtnLoad");
+    clickTab(Page::Liste);
+    ASSERT_TRUE(prompter.shown.empty());
+
+    click("BitBtnStart");
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{ansi("Die Summe der Fallzahlen für die Zentren ist "
+                                                              "kleiner als die Studienfallzahl.")});
+    const QString first = listView().section(QStringLiteral("Zentrum 102"), 0, 0);
+    EXPECT_TRUE(first.contains(QStringLiteral("\n20\t")));
+    EXPECT_FALSE(first.contains(QStringLiteral("\n21\t")));
+
+    // A larger sum is offered as the patient count; Yes adopts it before the lists are generated.
+    design.replace(design.find("Fallzahl1=20"), 12, "Fallzahl1=28");
+    std::ofstream(file("lang.kvd"), std::ios::binary) << design;
+    files.choices.push_back(file("lang.kvd"));
+    click("BitBtnLoad");
+    clickTab(Page::Liste);
+    prompter.shown.clear();
+    prompter.answers.push_back(true);
+    click("BitBtnStart");
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown.front().kind, Kind::Question);
+    EXPECT_EQ(text("EditAnz"), QStringLiteral("64"));
+    ASSERT_TRUE(window->model().generation());
+    EXPECT_EQ(window->model().generation()->questions.size(), 1u);
+}
+
+// Center 101 planned for 22 in blocks of 4 (and 103 for 14, so the sizes still add up to 60): the
+// message names the center, and the centers page is shown, where its size is set.
+TEST_F(WindowTest, ACenterWhoseSizeDoesNotFitTheBlockSizeIsNamedAndItsPageShown) {
+    std::string design = readBytes("../../examples/multicenter.kvd");
+    design.replace(design.find("Fallzahl1=24"), 12, "Fallzahl1=22");
+    design.replace(design.find("Fallzahl3=12"), 12, "Fallzahl3=14");
+    std::ofstream(file("block.kvd"), std::ios::binary) << design;
+    files.choices.push_back(file("block.kvd"));
+    click("BitBtnLoad");
+    clickTab(Page::Liste);
+
+    click("BitBtnStart");
+    EXPECT_EQ(prompter.shown,
+              (std::vector<ShownMessage>{{Kind::Box, ansi("Die geplante Fallzahl des Zentrums paßt nicht zur "
+                                                          "Blockgröße. Zentrum 101")}}));
+    EXPECT_EQ(shownPage(), Page::Zentren);
+    EXPECT_EQ(listView(), QStringLiteral("Multizentrische Studie Beispiel\n"));
+}
+
 TEST_F(WindowTest, ExportWritesTheListViewWithTheUsersEditsAsCrLfText) {
     clickTab(Page::Liste);
     click("BitBtnStart");

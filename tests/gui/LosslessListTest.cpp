@@ -80,8 +80,9 @@ TEST_F(LosslessList, ClipboardAndPrintCarryTheListViewsCharacters) {
     click("BitBtnClipboard");
     EXPECT_EQ(QApplication::clipboard()->text(), gui::qtText(list));
 
-    // What "Drucken" prints: the list view's text through the print layout.
-    RecordingPrinter device(4760, 6779, 600);
+    // What "Drucken" prints: the list view's text through the print layout, on a page wide enough for the
+    // title of every printable character (a narrower one shortens it with "…").
+    RecordingPrinter device(4 * 4760, 6779, 600);
     const PrintSource source{list, window->model().centerLinePrefix(), window->model().blockSeparatorLine(),
                              "Kelvaron"};
     ASSERT_TRUE(printList(device, source, "11.12.2026").ok());

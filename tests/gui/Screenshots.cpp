@@ -1,9 +1,15 @@
 // Writes a picture of each of the seven pages of the main window, filled with an example design, into
 // the folder given as the only argument: 01-design.png ... 07-info.png. Run it under xvfb-run or with
 // QT_QPA_PLATFORM=offscreen.
+//
+// With a language file as second argument it writes instead en-question.png: the screen while the window,
+// translated by that file, asks its question before a generation. That needs a real screen (xvfb-run).
 #include "core/i18n/FormLang.h"
 #include "core/i18n/Forms.h"
+#include "core/i18n/MemIniFile.h"
+#include "core/i18n/Translator.h"
 #include "core/platform/FileChooser.h"
+#include "gui/QtPrompter.h"
 #include "gui/QtText.h"
 #include "gui/TFormKelvaron.h"
 #include "support/ModelFixture.h"
@@ -11,9 +17,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -54,15 +63,56 @@ private:
     gui::TFormKelvaron& window_;
 };
 
+// The window in the language of `languageFile`, generating a design with a block of 8 for 3 arms: the
+// question whether to cancel appears, and the screen is saved while it is open.
+int questionScreenshot(const QDir& folder, const char* languageFile) {
+    const auto language = MemIniFile::load(languageFile);
+    if (!language) {
+        std::fprintf(stderr, "cannot read %s\n", languageFile);
+        return 2;
+    }
+    FormTable formKelvaron = makeFormKelvaron();
+    FormTable formLang = makeFormLang();
+    TranslateForm(formKelvaron, *language);
+    TranslateForm(formLang, *language);
+    gui::QtPrompter prompter;
+    test::FixedClock clock;
+    TRandomGenerator generator;
+    NoFiles files;
+    gui::TFormKelvaron window(formKelvaron, formLang, {prompter, clock, generator, files});
+    window.show();
+    Walk walk(window);
+    walk.type("EditStudName", QStringLiteral("Example study EX-01"));
+    walk.click("BitBtnNext");
+    walk.click("BitBtnNext");
+    walk.type("EditFix", QStringLiteral("8"));
+    walk.click("BitBtnNext");
+    walk.click("BitBtnNext");
+
+    bool saved = false;
+    QTimer::singleShot(500, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        saved = QApplication::primaryScreen()->grabWindow(0).save(
+            folder.filePath(QStringLiteral("en-question.png")));
+        box->reject();
+    });
+    walk.click("BitBtnStart");
+    return saved ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: gui_screenshots FOLDER\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: gui_screenshots FOLDER [LANGUAGE-FILE]\n", stderr);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (argc == 3)
+        return questionScreenshot(folder, argv[2]);
     test::FakePrompter prompter;
     test::FixedClock clock;
     TRandomGenerator generator;

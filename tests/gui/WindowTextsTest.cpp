@@ -1,5 +1,7 @@
 // The window takes every text from its form table, and its pictures from the logo file when present.
 #include "WindowFixture.h"
+#include "core/i18n/MemIniFile.h"
+#include "core/i18n/Translator.h"
 
 #include <QDir>
 #include <QImage>
@@ -46,6 +48,28 @@ TEST_F(WindowTest, WidgetsShowTheTextsOfATranslatedFormTable) {
     EXPECT_EQ(get<QTableWidget>("StringGridArme").horizontalHeaderItem(0)->text(),
               QStringLiteral("Behandlung"));
     EXPECT_EQ(text("EditCArm"), QStringLiteral("Behandlung 1"));
+}
+
+// With the English language file the checks before a generation ask in English, and the generation's
+// record keeps the question as it was asked.
+TEST_F(WindowTest, TheChecksBeforeAGenerationAskInTheLanguageOfTheLanguageFile) {
+    const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
+    ASSERT_TRUE(english);
+    window.reset();
+    TranslateForm(formKelvaron, *english);
+    TranslateForm(formLang, *english);
+    open();
+    clickTab(Page::Block);
+    type("EditFix", QStringLiteral("8"));
+    clickTab(Page::Liste);
+    prompter.answers = {false};
+
+    click("BitBtnStart");
+
+    const std::string question = "The number of study arms does not fit the given block size. Cancel?";
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{question});
+    ASSERT_TRUE(window->model().generation());
+    EXPECT_EQ(window->model().generation()->questions, (std::vector<AnsweredQuestion>{{question, false}}));
 }
 
 // A language file's caption may hold "<" and "&"; every label shows it as it is.

@@ -97,18 +97,29 @@ TEST(DamagedDesignFiles, AFileCutAtAnyByteLoadsTheStartOfEachValueOrItsDefault) 
             const fs::path cut = folder / "cut.kvd";
             writeBytes(cut, std::string_view(bytes).substr(0, length));
             test::ModelFixture session;
+            const TStudyDesign before = session.model.design;
             session.model.loadDesign(cut);
-            EXPECT_TRUE(session.prompter.shown.empty()) << example << " cut at " << length;
-            EXPECT_TRUE(loadedFromAStart(session.model.design, complete.model.design))
-                << example << " cut at " << length;
+            // Cut before the first section's closing bracket, the file holds no section: it is no design.
+            if (bytes.substr(0, length).find(']') == std::string::npos) {
+                EXPECT_EQ(
+                    session.prompter.texts(),
+                    std::vector<std::string>{session.message("MessageErrorFileOpen") + " " + pathText(cut)})
+                    << example << " cut at " << length;
+                EXPECT_EQ(session.model.design, before) << example << " cut at " << length;
+            } else {
+                EXPECT_TRUE(session.prompter.shown.empty()) << example << " cut at " << length;
+                EXPECT_TRUE(loadedFromAStart(session.model.design, complete.model.design))
+                    << example << " cut at " << length;
+            }
             EXPECT_EQ(session.model.activePage(), Page::Design);
             EXPECT_EQ(session.model.focus(), FocusTarget::EditAnz);
         }
     }
 }
 
-// Bytes of no text file: nothing in them is a section of the design, so every key takes its default.
-TEST(DamagedDesignFiles, BinaryFilesGiveTheDefaults) {
+// Bytes of no text file: nothing in them is a section of the design, so the file is no design. It is
+// refused with the catalogue message and the design stays as it was.
+TEST(DamagedDesignFiles, BinaryFilesAreRefusedAndChangeNothing) {
     std::mt19937 engine(4711);
     std::string noise(64 * 1024, '\0');
     for (char& byte : noise)
@@ -126,9 +137,14 @@ TEST(DamagedDesignFiles, BinaryFilesGiveTheDefaults) {
         const ScratchFolder folder;
         writeBytes(folder / "binary.kvd", bytes);
         test::ModelFixture session;
+        session.model.design.studyName = "Vorher";
+        const TStudyDesign before = session.model.design;
         session.model.loadDesign(folder / "binary.kvd");
-        EXPECT_TRUE(session.prompter.shown.empty()) << name;
-        EXPECT_EQ(session.model.design, defaultsOfAnEmptyFile()) << name;
+        EXPECT_EQ(session.prompter.texts(), std::vector<std::string>{session.message("MessageErrorFileOpen") +
+                                                                     " " + pathText(folder / "binary.kvd")})
+            << name;
+        EXPECT_EQ(session.model.design, before) << name;
+        EXPECT_EQ(session.model.activePage(), Page::Design) << name;
     }
 }
 

@@ -43,11 +43,13 @@ TEST_F(Regression, ANegativeCenterSizeWithVariableBlocksAndNoAnswersGivesThatCen
     EXPECT_EQ(prompter.shown.size(), 4u) << "the two questions for each center, each answered No";
 }
 
+// The only message is the one that the center's size falls short of the 198 patients planned.
 TEST_F(Regression, ANegativeCenterSizeWithFixedBlocksOfOneAsksNothingAndGivesNoLines) {
     EXPECT_EQ(generate("negative-center-fixed-blocks-of-one.kvd"), GenerationOutcome::Generated);
     EXPECT_EQ(model.listText,
               "Ein Arm, Zentrum mit negativer Fallzahl\nZentrum 1\tNord - Seed: (371215200)\n");
-    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(prompter.shown,
+              (std::vector<test::ShownMessage>{{Kind::Note, message("MessageSampleSizeError2")}}));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ struct ListRecord {
     std::string centerNumber;      // Windows-1252, as entered; empty for the study's list
     std::string centerDescription; // Windows-1252, as entered; empty for the study's list
     std::int32_t seed = 0;         // as the list text prints it
-    // The block plan, without the plan's terminating 0. A center whose plan failed has none.
+    // The block plan as drawn, without the plan's terminating 0: a last block cut to the patients left
+    // keeps the size drawn for it, and holds fewer patients. A center whose plan failed has none.
     std::vector<std::int32_t> blockSizes;
     // The arm of every patient position, 1-based; 0 marks a position the allocation left unassigned.
     std::vector<std::int32_t> patientArms;

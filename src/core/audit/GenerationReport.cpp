@@ -106,6 +106,11 @@ void writeList(ReportWriter& report, const ListRecord& list, std::span<const std
     const std::string ofSize = report.label("ReportBlocksOfSize");
     for (const auto& [size, count] : statistics.blocksBySize)
         report.item(ofSize + " " + std::to_string(size), std::to_string(count));
+    if (statistics.shortenedLastBlockSize > 0) {
+        report.itemOf("ReportShortenedBlock", std::to_string(statistics.shortenedLastBlockPatients) + " " +
+                                                  report.label("ReportShortenedOf") + " " +
+                                                  std::to_string(statistics.shortenedLastBlockSize));
+    }
     const auto& deviation = statistics.deviation;
     std::string value = twoDecimals(deviation);
     if (deviation.position > 0) {

@@ -79,6 +79,10 @@ ListStatistics listStatistics(const ListRecord& list, std::span<const std::int32
                 search.consider(i, 1, countOf(i));
         }
     }
+    if (cursor.block() != 0 && cursor.positionInBlock() < cursor.blockSize()) {
+        statistics.shortenedLastBlockPatients = cursor.positionInBlock();
+        statistics.shortenedLastBlockSize = cursor.blockSize();
+    }
     if (n > 0) {
         for (std::int32_t i = 1; i <= armCount; ++i)
             search.consider(i, n, countOf(i));

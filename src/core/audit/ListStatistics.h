@@ -28,6 +28,9 @@ struct ListStatistics {
     std::int64_t unassigned = 0;              // positions with arm 0 (or a number outside the arms)
     // Planned block size -> number of blocks of that size that hold at least one patient.
     std::map<std::int32_t, std::int64_t> blocksBySize;
+    // The patients of a last block cut short of its planned size (7 of a block of 8); 0 when none was.
+    std::int32_t shortenedLastBlockPatients = 0;
+    std::int32_t shortenedLastBlockSize = 0;
     RatioDeviation deviation;
     bool operator==(const ListStatistics&) const = default;
 };

@@ -21,6 +21,11 @@ public:
         questions_.push_back({std::string(text), yes});
         return yes;
     }
+    bool cancelQuestion(std::string_view text) override {
+        const bool yes = shown_.cancelQuestion(text);
+        questions_.push_back({std::string(text), yes});
+        return yes;
+    }
     void box(std::string_view text) override { shown_.box(text); }
     void error(std::string_view text) override { shown_.error(text); }
 

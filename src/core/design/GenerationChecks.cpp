@@ -2,7 +2,6 @@
 
 #include "core/design/Limits.h"
 #include "core/engine/Int32.h"
-#include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormLang.h"
 #include "core/platform/Prompter.h"
 #include "core/text/NumberConversion.h"
@@ -67,26 +66,39 @@ struct SampleSizeTexts {
     std::string minBlockSize;  // question: the smallest block size does not suit the divisor or n
 };
 
+// The stop when the fixed block size does not divide n. A center's size that does not fit is named with
+// the center's number, and the user is sent to the centers page, where that size is set.
+bool refuseBlockSize(const GenerationCheckContext& context, CheckedDesign& checked,
+                     const SampleSizeTexts& texts, const std::optional<std::string_view>& center) {
+    if (center) {
+        context.messages.show("MessageCenterBlockSize", *center);
+        checked.pageToActivate = Page::Zentren;
+        return false;
+    }
+    context.messages.prompter().box(texts.blockPatients);
+    checked.pageToActivate = Page::Block;
+    return false;
+}
+
 bool checkAgainstDivisor(const GenerationCheckContext& context, CheckedDesign& checked, std::int32_t n,
-                         std::int32_t divisor, const SampleSizeTexts& texts) {
+                         std::int32_t divisor, const SampleSizeTexts& texts,
+                         const std::optional<std::string_view>& center) {
     const auto& working = checked.working;
     auto& prompter = context.messages.prompter();
-    if (int32::mod(n, divisor) != 0 && prompter.question(texts.sampleSize)) {
+    if (int32::mod(n, divisor) != 0 && prompter.cancelQuestion(texts.sampleSize)) {
         checked.pageToActivate = Page::Arme;
         return false;
     }
     if (working.fixedBlocks) {
         if (working.fixedBlockSize <= 0)
             return refuse(context, checked, "MessageBlockSizeRange", Page::Block);
-        if (int32::mod(working.fixedBlockSize, divisor) != 0 && prompter.question(texts.blockSize)) {
+        if (int32::mod(working.fixedBlockSize, divisor) != 0 && prompter.cancelQuestion(texts.blockSize)) {
             checked.pageToActivate = Page::Arme;
             return false;
         }
         if (int32::mod(n, working.fixedBlockSize) == 0)
             return true;
-        prompter.box(texts.blockPatients);
-        checked.pageToActivate = Page::Block;
-        return false;
+        return refuseBlockSize(context, checked, texts, center);
     }
     if (working.minBlockSize >= working.maxBlockSize) {
         prompter.box(texts.minBelowMax);
@@ -97,7 +109,7 @@ bool checkAgainstDivisor(const GenerationCheckContext& context, CheckedDesign& c
                           working.minBlockSize <= int32::div(n, 2);
     if (minSuits)
         return true;
-    if (prompter.question(texts.minBlockSize)) {
+    if (prompter.cancelQuestion(texts.minBlockSize)) {
         checked.pageToActivate = Page::Block;
         return false;
     }
@@ -152,13 +164,16 @@ bool CheckGeneration(const GenerationCheckContext& context, CheckedDesign& check
         std::int32_t size = 0;
         if (!convert(context, plannedSizeText(design, center), size, "MessageCenterPatientCount"))
             return false;
-        if (!CheckSampleSize(context, checked, size))
+        const std::string_view number =
+            design.centers.contains(center) ? std::string_view(design.centers.at(center).number) : "";
+        if (!CheckSampleSize(context, checked, size, number))
             return false;
     }
     return true;
 }
 
-bool CheckSampleSize(const GenerationCheckContext& context, CheckedDesign& checked, std::int32_t n) {
+bool CheckSampleSize(const GenerationCheckContext& context, CheckedDesign& checked, std::int32_t n,
+                     std::optional<std::string_view> center) {
     auto& working = checked.working;
     const auto& design = context.design;
     working.ratioSum = 0;
@@ -185,19 +200,19 @@ bool CheckSampleSize(const GenerationCheckContext& context, CheckedDesign& check
     if (!ratiosUsable(working, exactSum))
         return refuse(context, checked, "MessageRatioRange", Page::Arme);
 
+    const auto& messages = context.messages;
     if (working.ratioSum == working.armCount) {
         const SampleSizeTexts texts{
-            std::string(fixed::kArmCountSampleSize), std::string(fixed::kArmCountBlockSize),
-            std::string(fixed::kBlockSizePatientCount), std::string(fixed::kMinBelowMaxBlockSize),
-            std::string(fixed::kMinBlockSizeArmCount)};
-        return checkAgainstDivisor(context, checked, n, working.armCount, texts);
+            messages.text("MessageArmCountSampleSize"), messages.text("MessageArmCountBlockSize"),
+            messages.text("MessageBlockSizePatientCount"), messages.text("MessageBlockSize"),
+            messages.text("MessageMinBlockSizeArmCount")};
+        return checkAgainstDivisor(context, checked, n, working.armCount, texts, center);
     }
-    const auto& messages = context.messages;
     const SampleSizeTexts texts{messages.text("MessageRatioSampleSize"),
                                 messages.text("MessageRatioSampleSize"),
                                 messages.text("MessageRatioSampleSize2"), messages.text("MessageBlockSize"),
                                 messages.text("MessageBlockSizeRatio")};
-    return checkAgainstDivisor(context, checked, n, working.ratioSum, texts);
+    return checkAgainstDivisor(context, checked, n, working.ratioSum, texts, center);
 }
 
 bool CheckGenerationLimits(const GenerationCheckContext& context, CheckedDesign& checked) {

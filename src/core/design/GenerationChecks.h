@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace kelvaron {
 
@@ -27,9 +28,10 @@ struct CheckedDesign {
 // true = proceed. Sets the list seed from the design's seed.
 [[nodiscard]] bool CheckGeneration(const GenerationCheckContext& context, CheckedDesign& checked);
 
-// The sample-size rules for one list of n patients (the study's, or one center's).
+// The sample-size rules for one list of n patients: the study's, or the one of the center whose number
+// `center` gives; a center's size that the fixed block size does not divide is named with that number.
 [[nodiscard]] bool CheckSampleSize(const GenerationCheckContext& context, CheckedDesign& checked,
-                                   std::int32_t n);
+                                   std::int32_t n, std::optional<std::string_view> center = std::nullopt);
 
 // After CheckGeneration: refuses what the block planning cannot hold or compute (lists longer than the
 // program's bound, candidate blocks of size 0 or less, products or sums beyond 32 bits).

@@ -13,11 +13,13 @@ BlockPlanner::BlockPlanner(const BlockParameters& parameters, std::int32_t n)
 }
 
 std::int32_t BlockPlanner::next(ListStream& stream) {
+    drawn_ = 0;
     if (failed_ || covered_ >= n_)
         return 0;
     if (!parameters_.fixedBlocks)
         return nextVariable(stream);
     covered_ += parameters_.fixedBlockSize;
+    drawn_ = parameters_.fixedBlockSize;
     return parameters_.fixedBlockSize;
 }
 
@@ -26,6 +28,7 @@ std::int32_t BlockPlanner::nextVariable(ListStream& stream) {
     for (int rejected = 1; rejected <= kMaxConsecutiveRejections + 1; ++rejected) {
         const std::int32_t candidate = parameters_.armCount * (stream.DrawIndex(choices_) + base_);
         const std::int32_t end = covered + candidate;
+        drawn_ = candidate;
         if (end > n_) {
             // The last block is cut to the remainder, so it need not be a multiple of the arm count.
             covered_ = n_;
@@ -39,6 +42,7 @@ std::int32_t BlockPlanner::nextVariable(ListStream& stream) {
         }
     }
     failed_ = true;
+    drawn_ = 0;
     return 0;
 }
 
@@ -71,7 +75,7 @@ std::optional<AllocatedBlock> BlockRandomization::AllocateArms() {
     if (allocation_ == Allocation::Complete)
         allocateBlock(size);
     start_ += size;
-    return AllocatedBlock{size, arms_};
+    return AllocatedBlock{size, replay_.drawnSize(), arms_};
 }
 
 void BlockRandomization::allocateBlock(std::int32_t blockSize) {

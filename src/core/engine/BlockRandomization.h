@@ -41,6 +41,9 @@ public:
     // variable mode has drawn 1001 candidates in a row that cannot be placed (failed()).
     [[nodiscard]] std::int32_t next(ListStream& stream);
     [[nodiscard]] bool failed() const { return failed_; }
+    // The size drawn for the block next() returned last: larger than that block when the variable mode
+    // cut the last block to the patients left.
+    [[nodiscard]] std::int32_t drawnSize() const { return drawn_; }
 
 private:
     [[nodiscard]] std::int32_t nextVariable(ListStream& stream);
@@ -52,6 +55,7 @@ private:
     std::int32_t base_ = 0;
     // 64-bit, so that no fixed block size can make the sum wrap; in the variable mode it never passes n.
     std::int64_t covered_ = 0;
+    std::int32_t drawn_ = 0;
     bool failed_ = false;
 };
 
@@ -59,6 +63,8 @@ private:
 struct AllocatedBlock {
     // As planned: a last fixed block may reach past the end of the list.
     std::int32_t size = 0;
+    // The size drawn for the block: larger than `size` for a last variable block cut to the patients left.
+    std::int32_t drawnSize = 0;
     // The arm of every position of the block inside the list, 1-based; 0 = left unassigned.
     std::span<const std::int32_t> arms;
 };

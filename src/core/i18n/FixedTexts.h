@@ -19,21 +19,6 @@ inline constexpr std::string_view kTextFileFilter = "*.txt";
 inline constexpr std::string_view kCsvFileFilter = "CSV (*.csv)";
 inline constexpr std::string_view kRedcapFileFilter = "REDCap (*.csv)";
 
-// The questions and notices of the generation checks for equal ratios ("\xDF" is "ß", "\xF6" is "ö").
-inline constexpr std::string_view kArmCountSampleSize =
-    "Die verwendete Anzahl der Studienarme pa\xDFt nicht zur angegebenen Fallzahl. Abbrechen?";
-inline constexpr std::string_view kArmCountBlockSize =
-    "Die verwendete Anzahl der Studienarme pa\xDFt nicht zur angegebenen Blockgr\xF6\xDF"
-    "e. Abbrechen?";
-inline constexpr std::string_view kBlockSizePatientCount = "Die verwendete Blockgr\xF6\xDF"
-                                                           "e pa\xDFt nicht zur angegebenen Patientenzahl. ";
-inline constexpr std::string_view kMinBlockSizeArmCount =
-    "Die minimale Blockgr\xF6\xDF"
-    "e pa\xDFt nicht zur Anzahl der Studienarme. Abbrechen?";
-inline constexpr std::string_view kMinBelowMaxBlockSize = "Die minimale Blockgr\xF6\xDF"
-                                                          "e mu\xDF kleiner als die maximale Blockgr\xF6\xDF"
-                                                          "e sein.";
-
 // Fragments of the list text and the seed range label.
 inline constexpr std::string_view kSeedLinePrefix = "Seed: (";
 inline constexpr std::string_view kCenterSeedPrefix = " - Seed: (";

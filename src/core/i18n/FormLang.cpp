@@ -40,6 +40,18 @@ constexpr std::array kEntries = {
     CatalogueEntry{"MessageBlockSizeRatio",
                    "Die minimale Blockgröße paßt nicht zur Ratio bzw. Anzahl der Studienarme. Abbrechen?",
                    Question},
+    // The checks' questions and notices for equal ratios (the arm count as divisor); for the smallest
+    // block size not below the largest they show MessageBlockSize.
+    CatalogueEntry{"MessageArmCountSampleSize",
+                   "Die verwendete Anzahl der Studienarme paßt nicht zur angegebenen Fallzahl. Abbrechen?",
+                   Question},
+    CatalogueEntry{"MessageArmCountBlockSize",
+                   "Die verwendete Anzahl der Studienarme paßt nicht zur angegebenen Blockgröße. Abbrechen?",
+                   Question},
+    CatalogueEntry{"MessageBlockSizePatientCount",
+                   "Die verwendete Blockgröße paßt nicht zur angegebenen Patientenzahl. ", Notice},
+    CatalogueEntry{"MessageMinBlockSizeArmCount",
+                   "Die minimale Blockgröße paßt nicht zur Anzahl der Studienarme. Abbrechen?", Question},
     CatalogueEntry{"MessageSampleSizeError",
                    "Die Summe der Fallzahlen für die Zentren übersteigt die Studiefallzahl. Soll die "
                    "Studienfallzahl angepaßt werden?",
@@ -70,6 +82,8 @@ constexpr std::array kEntries = {
     CatalogueEntry{"MessageListTooLong",
                    "Eine Randomisierungsliste darf höchstens 10000000 Patienten umfassen.", Plain},
     CatalogueEntry{"MessageErrorFileContent", "Zu viele Studienarme oder Zentren in der Datei", Plain},
+    CatalogueEntry{"MessageCenterBlockSize",
+                   "Die geplante Fallzahl des Zentrums paßt nicht zur Blockgröße. Zentrum", Notice},
     CatalogueEntry{
         "MessageListTextTooLarge",
         "Die Randomisierungsliste würde mehr als 1 GB Text umfassen - bitte kürzere Beschreibungen "
@@ -145,6 +159,8 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ReportPatientsInArm", "Patienten im Studienarm", None},
     CatalogueEntry{"ReportUnassigned", "Patienten ohne Studienarm", None},
     CatalogueEntry{"ReportBlocksOfSize", "Blöcke der Größe", None},
+    CatalogueEntry{"ReportShortenedBlock", "Letzter Block gekürzt", None},
+    CatalogueEntry{"ReportShortenedOf", "von", None},
     CatalogueEntry{"ReportDeviation", "Größte Abweichung vom Verhältnis", None},
     CatalogueEntry{"ReportPatient", "Patient", None},
     CatalogueEntry{"ReportListSha256", "SHA-256 der exportierten Liste", None},

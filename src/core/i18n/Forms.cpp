@@ -220,6 +220,14 @@ FormTable makeFormDruck() {
                 captioned("Button2", "TButton", "Drucken"),
                 memo("Memo1", {}),
                 nonVisual("PrintDialog1", "TPrintDialog"),
+                // The titles of the printed list's columns.
+                label("LabelColumnId", "ID"),
+                label("LabelColumnArm", "Arm"),
+                label("LabelColumnArmName", "Studienarm"),
+                label("LabelColumnCenter", "Zentrum"),
+                label("LabelColumnPatient", "Patient"),
+                label("LabelColumnBirthDate", "Geb.-Dat."),
+                label("LabelColumnDate", "Datum"),
             }};
 }
 

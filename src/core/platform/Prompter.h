@@ -11,9 +11,13 @@ public:
 
     // Plain message with one OK button, captioned with the application's title.
     virtual void note(std::string_view text) = 0;
-    // Modal Yes/No question titled "Kelvaron", no icon. Returns true for Yes.
+    // Modal Yes/No question titled "Kelvaron". Returns true for Yes. Escape, or closing the box, answers
+    // No: the question's safe answer, which changes nothing.
     [[nodiscard]] virtual bool question(std::string_view text) = 0;
-    // Modal notice titled "Kelvaron" with one OK button, no icon.
+    // A question whose Yes cancels the action under way (the checks' "... Abbrechen?"): Escape, or
+    // closing the box, answers Yes, so an action the user tried to leave never goes on. True for Yes.
+    [[nodiscard]] virtual bool cancelQuestion(std::string_view text) { return question(text); }
+    // Modal notice titled "Kelvaron" with one OK button.
     virtual void box(std::string_view text) = 0;
     // The application's general error display, for failures of the platform (a file that cannot be written).
     virtual void error(std::string_view text) = 0;

@@ -3,6 +3,7 @@
 #include "core/print/PageArithmetic.h"
 #include "core/text/Cp1252Text.h"
 
+#include <array>
 #include <string>
 
 namespace kelvaron {
@@ -14,20 +15,31 @@ std::string trimmedPart(std::string_view text) {
     return std::string(trimmed(text, isBlankOrControl));
 }
 
+constexpr std::array<std::string_view, kListColumnCount> kColumnLabels{
+    "LabelColumnId",      "LabelColumnArm",       "LabelColumnArmName", "LabelColumnCenter",
+    "LabelColumnPatient", "LabelColumnBirthDate", "LabelColumnDate"};
+
 // Column widths in units of 1/800 of the page width; the table's left margin is 100 units.
-TableColumns listColumns() {
+TableColumns listColumns(const ColumnTitles& titles) {
     TableColumns columns;
-    TFormDruck::AddColumn(columns, "ID", 50, 0);
-    TFormDruck::AddColumn(columns, "Arm", 0, 0);
-    TFormDruck::AddColumn(columns, "Studienarm", 125, 1);
-    TFormDruck::AddColumn(columns, "Zentrum", 125, 1);
-    TFormDruck::AddColumn(columns, "Patient", 150, 1);
-    TFormDruck::AddColumn(columns, "Geb.-Dat.", 100, 1);
-    TFormDruck::AddColumn(columns, "Datum", 100, 1);
+    TFormDruck::AddColumn(columns, titles[0], 50, 0);
+    TFormDruck::AddColumn(columns, titles[1], 0, 0);
+    TFormDruck::AddColumn(columns, titles[2], 125, 1);
+    TFormDruck::AddColumn(columns, titles[3], 125, 1);
+    TFormDruck::AddColumn(columns, titles[4], 150, 1);
+    TFormDruck::AddColumn(columns, titles[5], 100, 1);
+    TFormDruck::AddColumn(columns, titles[6], 100, 1);
     return columns;
 }
 
 } // namespace
+
+ColumnTitles columnTitlesOf(const FormTable& formDruck) {
+    ColumnTitles titles;
+    for (std::size_t column = 0; column < kListColumnCount; ++column)
+        titles[column] = formDruck.captionOf(kColumnLabels[column]);
+    return titles;
+}
 
 PrintStatus TFormDruck::LayoutList(TMyPrinter& printer, const PrintSource& source) {
     centerName.clear();
@@ -54,7 +66,7 @@ PrintStatus TFormDruck::LayoutList(TMyPrinter& printer, const PrintSource& sourc
     printer.UpdateRowsPerPage();
     printer.blockSeparatorLine = source.blockSeparatorLine;
     printer.centerLinePrefix = source.centerLinePrefix;
-    const TableColumns columns = listColumns();
+    const TableColumns columns = listColumns(source.columnTitles);
 
     if (PrintStatus started = printer.BeginJob(); !started.ok())
         return started;

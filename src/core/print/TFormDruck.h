@@ -2,9 +2,12 @@
 // center with its own pages, seven columns of which the last three are left empty for entries by hand.
 #pragma once
 
+#include "core/i18n/FormTable.h"
+#include "core/i18n/Forms.h"
 #include "core/platform/PrinterDevice.h"
 #include "core/print/TMyPrinter.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,12 +15,20 @@
 
 namespace kelvaron {
 
+inline constexpr std::size_t kListColumnCount = 7;
+using ColumnTitles = std::array<std::string, kListColumnCount>;
+
+// The titles of the seven columns: the captions of the print form's labels LabelColumnId ...
+// LabelColumnDate, as the language file left them.
+[[nodiscard]] ColumnTitles columnTitlesOf(const FormTable& formDruck);
+
 // What a print reads from the main window; every text is Windows-1252.
 struct PrintSource {
     std::string listText;           // the list view's current text, lines ended by line feeds
     std::string centerLinePrefix;   // a line starting with it is a center heading
     std::string blockSeparatorLine; // printed across its row without cells
     std::string caption;            // the main window's caption, the name of the print job
+    ColumnTitles columnTitles = columnTitlesOf(makeFormDruck());
 };
 
 class TFormDruck {

@@ -1,10 +1,13 @@
 #include "core/print/TMyPrinter.h"
 
 #include "core/engine/Int32.h"
+#include "core/print/FittedText.h"
 #include "core/print/PageArithmetic.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -130,15 +133,31 @@ void TMyPrinter::DrawFooter(Canvas& canvas) {
     DrawSection(canvas, footer);
 }
 
+// The right text (the date, the page number) is drawn whole. When the texts would meet, the centre text
+// is shortened so that it keeps clear of the right text and of the left one, but keeps at least half the
+// band; then the left text so that it ends before the centre text begins.
 void TMyPrinter::DrawSection(Canvas& canvas, const TPrintAbschnitt& band) {
     const Font kept = canvas.font();
     canvas.setFont(band.font);
     const Rect& rect = band.rect;
-    canvas.textOut(rect.left, rect.top, band.leftText);
-    canvas.textOut(int32::sub(rect.right, canvas.textWidth(band.rightText)), rect.top, band.rightText);
+    const std::int64_t gap = canvas.textWidth("  ");
+    const std::int32_t rightWidth = canvas.textWidth(band.rightText);
+    const std::int32_t rightLeft = int32::sub(rect.right, rightWidth);
+    const std::int64_t bandWidth = std::int64_t{rect.right} - rect.left;
+    const std::int64_t clearOfRight = bandWidth - 2 * (rightWidth + gap);
+    const std::int64_t clearOfLeft = bandWidth - 2 * (canvas.textWidth(band.leftText) + gap);
+    const std::int64_t centerRoom = std::min(clearOfRight, std::max(clearOfLeft, bandWidth / 2));
+    const std::string centerText = fittedText(canvas, band.centerText,
+                                              static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                                  centerRoom, 0, std::numeric_limits<std::int32_t>::max())));
     const std::int32_t centerLeft =
-        int32::div(int32::sub(int32::add(rect.left, rect.right), canvas.textWidth(band.centerText)), 2);
-    canvas.textOut(centerLeft, rect.top, band.centerText);
+        int32::div(int32::sub(int32::add(rect.left, rect.right), canvas.textWidth(centerText)), 2);
+    const std::int32_t leftEnd = centerText.empty() ? rightLeft : centerLeft;
+    const std::string leftText = fittedText(
+        canvas, band.leftText, int32::sub(int32::sub(leftEnd, static_cast<std::int32_t>(gap)), rect.left));
+    canvas.textOut(rect.left, rect.top, leftText);
+    canvas.textOut(rightLeft, rect.top, band.rightText);
+    canvas.textOut(centerLeft, rect.top, centerText);
     canvas.setFont(kept);
 }
 
@@ -162,7 +181,13 @@ void TMyPrinter::DrawRowText(Canvas& canvas, std::string_view text, std::int32_t
         x = int32::sub(x, canvas.textWidth(text));
     else if (align == 2)
         x = int32::sub(x, canvas.textWidth(text) / 2);
-    canvas.textOut(x, rowTextTop(row), text);
+    // A text that would start left of the printable area (a long seed line right-aligned in the narrow
+    // first cell) starts at its edge instead, so that it stays on the page whole.
+    canvas.textOut(std::max(x, 0), rowTextTop(row), text);
+}
+
+std::int32_t TMyPrinter::roomRightOf(std::int32_t x) const {
+    return int32::sub(header.rect.right, x);
 }
 
 // A cell that starts at its anchor is cut at its column's right rule, so that a long center name cannot run
@@ -181,8 +206,9 @@ void TMyPrinter::DrawRow(Canvas& canvas, std::int32_t row, std::span<const std::
             continue;
         }
         const std::int32_t top = rowTextTop(row);
-        canvas.textRect(Rect{anchor, top, int32::add(marginLeft, offset), int32::add(top, lineHeight)},
-                        anchor, top, cell);
+        const std::int32_t end = int32::add(marginLeft, offset);
+        canvas.textRect(Rect{anchor, top, end, int32::add(top, lineHeight)}, anchor, top,
+                        fittedText(canvas, cell, int32::sub(end, anchor)));
     }
 }
 
@@ -220,13 +246,16 @@ void TMyPrinter::PrintTable(const TableColumns& columns) {
         font.bold = true;
         font.pointSize = int32::add(font.pointSize, 2);
         canvas.setFont(font);
-        DrawRowText(canvas, tableTitle, -4, marginLeft, 1);
+        DrawRowText(canvas, fittedText(canvas, tableTitle, roomRightOf(marginLeft)), -4, marginLeft, 1);
         font.pointSize = int32::sub(font.pointSize, 2);
         canvas.setFont(font);
         DrawRow(canvas, -1, titles, columns);
         font.bold = false;
         canvas.setFont(font);
-        DrawRowText(canvas, tableSubtitle, -3, marginLeft, 1);
+        // A center heading keeps its seed whole: only the part before it is shortened.
+        const HeadingParts subtitle = splitBeforeSeed(tableSubtitle);
+        DrawRowText(canvas, fittedKeepingTail(canvas, subtitle.head, subtitle.tail, roomRightOf(marginLeft)),
+                    -3, marginLeft, 1);
 
         const std::int32_t narrow = canvas.textWidth("XXXX");
         printRows(canvas, next, columns, narrow);
@@ -258,7 +287,7 @@ void TMyPrinter::printRows(Canvas& canvas, std::size_t& next, const TableColumns
             canvas.setBrush(Brush{kWhite, BrushStyle::Clear});
         }
         if (fields[0] == blockSeparatorLine || fields[0] == centerLinePrefix)
-            DrawRowText(canvas, fields[0], row, marginLeft, 1);
+            DrawRowText(canvas, fittedText(canvas, fields[0], roomRightOf(marginLeft)), row, marginLeft, 1);
         else
             DrawRow(canvas, row, fields, columns);
     }

@@ -77,11 +77,11 @@ public:
     void DrawSection(Canvas& canvas, const TPrintAbschnitt& band);
 
     // Draws `text` in table row `row` relative to anchor x; negative rows lie above row 0, and rows of
-    // later pages fall on the places of the first page's rows.
+    // later pages fall on the places of the first page's rows. A text never starts left of the page.
     void DrawRowText(Canvas& canvas, std::string_view text, std::int32_t row, std::int32_t x,
                      std::int32_t align);
     // Draws the fields as cells, each with one space on either side, as far as there are columns; a
-    // left-aligned cell's text is cut at its column's right end.
+    // left-aligned cell's text wider than its column is shortened to it and ends with "…".
     void DrawRow(Canvas& canvas, std::int32_t row, std::span<const std::string> fields,
                  const TableColumns& columns);
     // The fields of `text` between separators, padded with empty fields up to minCount; at least one.
@@ -94,6 +94,8 @@ public:
 
 private:
     [[nodiscard]] std::int32_t rowTextTop(std::int32_t row) const;
+    // The width from x to the right edge of the bands, where a text of the page must end.
+    [[nodiscard]] std::int32_t roomRightOf(std::int32_t x) const;
     [[nodiscard]] std::int32_t nextAnchor(std::int32_t width, std::int32_t anchor) const;
     [[nodiscard]] double rowLead() const;
     void printRows(Canvas& canvas, std::size_t& next, const TableColumns& columns, std::int32_t narrow);

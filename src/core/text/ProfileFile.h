@@ -60,6 +60,8 @@ public:
     // case, as its first key line writes it; in no particular order, and empty for an absent section. Like
     // values, names of a UTF-16 file come as Windows-1252, a character outside the code page as "?".
     [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const;
+    // Whether the file holds a section of this name, with keys or without.
+    [[nodiscard]] bool hasSection(std::string_view section) const { return findSection(section) != nullptr; }
 
     // A line break cannot be part of a value: each CR or LF in `value` is written as a blank.
     // REQUIRES: section and key are non-empty, without blanks at either end, "=", "]" or line breaks.

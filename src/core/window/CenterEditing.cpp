@@ -47,17 +47,21 @@ void MainWindowModel::updateCenterSum() {
 void MainWindowModel::TabSheetZentrenExit() {
     if (!design.perCenterLists)
         return;
+    compareCenterSum(messages_);
+}
+
+void MainWindowModel::compareCenterSum(const Messages& messages) {
     const std::int32_t sum = lenientInt32(editSumme_);
     if (sum == 0) {
-        messages_.show("MessageExpectedSampleSize");
+        messages.show("MessageExpectedSampleSize");
         return;
     }
-    if (sum > working_.patientCount && messages_.ask("MessageSampleSizeError")) {
+    if (sum > working_.patientCount && messages.ask("MessageSampleSizeError")) {
         working_.patientCount = sum;
         design.patientCount = std::to_string(sum);
     }
     if (sum < working_.patientCount)
-        messages_.show("MessageSampleSizeError2");
+        messages.show("MessageSampleSizeError2");
 }
 
 } // namespace kelvaron

@@ -5,7 +5,8 @@
 #include "core/window/MainWindowModel.h"
 
 namespace kelvaron {
-void MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& path) {
+bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& path) {
+    bool loaded = false;
     if (path) {
         designFile_.reset();
         switch (readDesignFile(*path, design)) {
@@ -20,8 +21,10 @@ void MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
             // A list belongs to the design it was generated from.
             clearList();
             clearListView_ = true;
+            loaded = true;
             break;
         case DesignReadStatus::CannotOpen:
+        case DesignReadStatus::NotADesign:
             messages_.show("MessageErrorFileOpen", pathText(*path));
             break;
         case DesignReadStatus::TooManyEntries:
@@ -31,16 +34,16 @@ void MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
     }
     CheckBoxZentrenClick();
     showPage(Page::Design);
+    return loaded;
 }
 
-void MainWindowModel::loadNamedDesign(const std::filesystem::path& path) {
+bool MainWindowModel::loadNamedDesign(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        loadDesign(path);
-        return;
-    }
+    if (std::filesystem::is_regular_file(path, error))
+        return loadDesign(path);
     messages_.show("MessageErrorFileOpen", pathText(path));
-    loadDesign(std::nullopt); // the closing steps, as after a cancelled dialog
+    (void)loadDesign(std::nullopt); // the closing steps, as after a cancelled dialog
+    return false;
 }
 
 void MainWindowModel::saveDesign(const std::filesystem::path& path) {

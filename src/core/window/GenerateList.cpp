@@ -142,7 +142,7 @@ private:
             }
             lines_->block(block->size, block->arms);
             if (record) {
-                record->blockSizes.push_back(block->size);
+                record->blockSizes.push_back(block->drawnSize);
                 record->patientArms.insert(record->patientArms.end(), block->arms.begin(), block->arms.end());
             }
         }

@@ -1,10 +1,12 @@
 // Navigation, page-change rules and the commands of the main window.
 #include "core/window/MainWindowModel.h"
 
+#include "core/audit/RecordingPrompter.h"
 #include "core/engine/ListSink.h"
 #include "core/engine/SeedProposal.h"
 #include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormTable.h"
+#include "core/text/NumberConversion.h"
 
 namespace kelvaron {
 
@@ -126,6 +128,18 @@ GenerationOutcome MainWindowModel::generateInto(const ListOutput& output) {
 }
 
 GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
+    // Per-center lists are as long as the centers' planned sizes: before they are generated the user is
+    // told when those do not add up to the study's patient count, however the list page was reached.
+    // Yes to adopting a larger sum changes the patient count; No keeps it, and the lists follow the
+    // centers' sizes all the same. The answer is part of the generation's record. A center count that
+    // gives no list (not a number, 0 or less) is left to the generation's own messages.
+    std::vector<AnsweredQuestion> centerQuestions;
+    if (design.perCenterLists && strictInt32(design.centerCount).value_or(0) > 0) {
+        RecordingPrompter recorder(messages_.prompter());
+        updateCenterSum();
+        compareCenterSum(Messages(formLang_, recorder));
+        centerQuestions = recorder.takeQuestions();
+    }
     const GenerationInput input{design,
                                 working_,
                                 messages_,
@@ -134,6 +148,7 @@ GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
                                 derived_.centerLinePrefix,
                                 armDescriptionHeading()};
     GenerationResult result = generateList(input, generator_, output);
+    result.questions.insert(result.questions.begin(), centerQuestions.begin(), centerQuestions.end());
     if (result.outcome == GenerationOutcome::Generated && output.recordLists) {
         generation_ = takeGenerationRecord(design, options, result);
         if (designFile_ && designFile_->second == design)

@@ -144,6 +144,7 @@ public:
     // The sum of the planned sizes in EditSumme, brought up to date whenever the centers grid is drawn.
     void updateCenterSum();
     void StringGridZentrenDrawCell() { updateCenterSum(); }
+    // Compares the centers' sum with the patient count (the check of leaving the centers page).
     void TabSheetZentrenExit();
 
     // Blocks page: the user chooses fixed or variable blocks, and the block-mode rule runs when a radio
@@ -181,12 +182,14 @@ public:
     bool saveReport(const std::filesystem::path& path, std::string_view listViewText,
                     const ProgramIdentity& program);
 
-    // Design file commands after their dialogs; nullopt = the dialog was cancelled.
-    void loadDesign(const std::optional<std::filesystem::path>& path);
+    // Design file commands after their dialogs; nullopt = the dialog was cancelled. True when a design
+    // was read; a file that cannot be opened or is no design shows MessageErrorFileOpen and changes
+    // nothing.
+    bool loadDesign(const std::optional<std::filesystem::path>& path);
     // A design file named on the command line: loaded as loadDesign() does, except that a file which does
     // not exist (or is a folder) is reported as one that cannot be opened instead of being read as an
     // empty design.
-    void loadNamedDesign(const std::filesystem::path& path);
+    bool loadNamedDesign(const std::filesystem::path& path);
     void saveDesign(const std::filesystem::path& path);
 
     [[nodiscard]] const Messages& messages() const { return messages_; }
@@ -205,6 +208,10 @@ private:
     void fillArmFields();
     void fillCenterFields();
     void writeCentersHeader();
+    // The comparison of the centers' planned sizes with the patient count, its messages shown through
+    // `messages`: a sum of 0 is named, a larger sum offered as the new patient count (Yes adopts it), a
+    // smaller one named.
+    void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
     // True when the view shows the generated list unchanged; otherwise shows why no table is written.

@@ -13,7 +13,8 @@
 
 namespace kelvaron::gui {
 
-QtFormDruck::QtFormDruck(TFormKelvaron& window, Prompter& prompter) : window_(window), prompter_(prompter) {
+QtFormDruck::QtFormDruck(TFormKelvaron& window, const FormTable& formDruck, Prompter& prompter)
+    : window_(window), formDruck_(formDruck), prompter_(prompter) {
     connect(&window_, &TFormKelvaron::printRequested, this, &QtFormDruck::Button2Click);
 }
 
@@ -23,7 +24,8 @@ void QtFormDruck::Button2Click() {
         return;
 
     const PrintSource source{window_.listViewText(), window_.model().centerLinePrefix(),
-                             window_.model().blockSeparatorLine(), coreText(window_.windowTitle())};
+                             window_.model().blockSeparatorLine(), coreText(window_.windowTitle()),
+                             columnTitlesOf(formDruck_)};
     if (const PrintStatus status = print(source); !status.ok())
         prompter_.error(status.message());
 }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 namespace kelvaron {
+struct FormTable;
 class Prompter;
 class PrintStatus;
 struct PrintSource;
@@ -18,9 +19,9 @@ class TFormKelvaron;
 class QtFormDruck : public QObject {
     Q_OBJECT
 public:
-    // Prints whenever `window` asks for it ("Drucken"); failures of the printer go to `prompter`'s error
-    // display. Both must outlive this object.
-    QtFormDruck(TFormKelvaron& window, Prompter& prompter);
+    // Prints whenever `window` asks for it ("Drucken"), with the column titles of `formDruck`; failures of
+    // the printer go to `prompter`'s error display. All three must outlive this object.
+    QtFormDruck(TFormKelvaron& window, const FormTable& formDruck, Prompter& prompter);
 
     // Print: the print dialog without page range or selection, then one job with all pages. A cancelled
     // dialog prints nothing.
@@ -33,6 +34,7 @@ private:
     [[nodiscard]] PrintStatus print(const PrintSource& source);
 
     TFormKelvaron& window_;
+    const FormTable& formDruck_;
     Prompter& prompter_;
     QPrinter printer_{QPrinter::HighResolution};
 };

@@ -1,6 +1,5 @@
 #include "core/design/GenerationChecks.h"
 
-#include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormLang.h"
 #include "support/FakePrompter.h"
 #include "support/TestText.h"
@@ -75,8 +74,8 @@ std::vector<Case> cases() {
             return design;
         };
     };
-    const std::string armSample = "=" + std::string(fixed::kArmCountSampleSize);
-    const std::string blockPatients = "=" + std::string(fixed::kBlockSizePatientCount);
+    const std::string armSample = "MessageArmCountSampleSize";
+    const std::string blockPatients = "MessageBlockSizePatientCount";
     return {
         {"ThreeEqualArmsFitTheDefaultDesign",
          fixedBlocks({"1", "1", "1"}, "120", "12"),
@@ -118,13 +117,13 @@ std::vector<Case> cases() {
          variableBlocks({"1", "1"}, "10", "6", "8"),
          {true},
          false,
-         {{Kind::Question, "=" + std::string(fixed::kMinBlockSizeArmCount)}},
+         {{Kind::Question, "MessageMinBlockSizeArmCount"}},
          Page::Block},
         {"EqualSmallestAndLargestBlockStop",
          variableBlocks({"1", "1"}, "10", "4", "4"),
          {},
          false,
-         {{Kind::Box, "=" + std::string(fixed::kMinBelowMaxBlockSize)}},
+         {{Kind::Box, "MessageBlockSize"}},
          Page::Block},
         {"UnequalRatiosWithEqualBlockSizesUseTheCatalogue",
          variableBlocks({"2", "1"}, "12", "6", "6"),
@@ -211,8 +210,7 @@ std::vector<Case> cases() {
          variableBlocks({"1", "1", "1"}, "30", "2", "9"),
          {false},
          false,
-         {{Kind::Question, "=" + std::string(fixed::kMinBlockSizeArmCount)},
-          {Kind::Note, "MessageMinBlockSizeRange"}},
+         {{Kind::Question, "MessageMinBlockSizeArmCount"}, {Kind::Note, "MessageMinBlockSizeRange"}},
          Page::Block},
         {"AListLongerThanTheProgramHolds",
          fixedBlocks({"1", "1"}, "10000002", "2"),
@@ -276,8 +274,14 @@ TEST(GenerationChecksWorkingValues, EveryCenterIsCheckedWithItsOwnSize) {
     design.centers.setLength(2);
     design.centers.at(1).plannedSize = "8";
     design.centers.at(2).plannedSize = "6";
+    design.centers.at(2).number = "102";
     EXPECT_FALSE(run.check(design));
-    EXPECT_EQ(run.prompter.texts(), (std::vector<std::string>{std::string(fixed::kBlockSizePatientCount)}));
+    // The center whose size the block size does not divide is named, and its size is set on the
+    // centers page.
+    EXPECT_EQ(run.prompter.texts(), (std::vector<std::string>{ansi("Die geplante Fallzahl des Zentrums paßt "
+                                                                   "nicht zur Blockgröße. Zentrum 102")}));
+    EXPECT_EQ(run.prompter.shown.front().kind, Kind::Box);
+    EXPECT_EQ(run.page, Page::Zentren);
     design.centers.at(2).plannedSize = "";
     run.prompter.shown.clear();
     EXPECT_FALSE(run.check(design));

@@ -4,6 +4,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -103,11 +104,14 @@ TEST_F(TFormDruckPrint, PortraitExampleAt600Dpi) {
         EXPECT_EQ(text->y, 750) << column.title;
     }
 
-    // The seed line is row 0, in the ID column; patient 1 is row 1 and shaded.
+    // The seed line is row 0, in the ID column; patient 1 is row 1 and shaded. In these test metrics it
+    // is 600 pixels wide, 6 more than the room left of the table: it starts at the page's left edge
+    // instead of off the page.
     const DrawnText* seed = canvas().find(" Seed: (17) ");
     ASSERT_NE(seed, nullptr);
     EXPECT_EQ(seed->y, 900);
-    EXPECT_EQ(endOf(*seed), 594);
+    EXPECT_EQ(seed->x, 0);
+    EXPECT_EQ(endOf(*seed), 600);
     const DrawnText* patient = canvas().find(" 1 ");
     ASSERT_NE(patient, nullptr);
     EXPECT_EQ(patient->y, 1050);
@@ -211,17 +215,19 @@ TEST_F(TFormDruckPrint, EachCenterGetsItsOwnPagesWithItsNameAndFooter) {
     EXPECT_EQ(canvas().find(" Uni ", 2), nullptr);
 }
 
-// The multicenter example's third center: its name is wider than the "Zentrum" column and is cut at the
-// column's end, before the "Patient" column left empty for handwriting. The right-aligned cells and the
-// seed line are drawn whole.
-TEST_F(TFormDruckPrint, ACellsTextIsCutAtItsColumnsEnd) {
+// The multicenter example's third center: its name is wider than the "Zentrum" column and is shortened to
+// the column with "…", before the "Patient" column left empty for handwriting. The right-aligned cells and
+// the seed line are drawn whole.
+TEST_F(TFormDruckPrint, ACellsTextIsShortenedToItsColumn) {
     print(source(test::readBytes("../../data/multicenter/expected.txt")));
     ASSERT_EQ(device.recorded.page, 3);
-    const DrawnText* name = canvas().find(" Praxis am Marktplatz ", 3);
+    // 743 pixels of the column hold 14 characters of 50 pixels: 13 of the cell and the mark.
+    const DrawnText* name = canvas().find(" Praxis am Ma\x85", 3);
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(name->clip.has_value());
     EXPECT_EQ(*name->clip, (Rect{1634, 900, 2377, 1050}));
-    EXPECT_GT(endOf(*name), 2377);
+    EXPECT_EQ(name->x, 1634);
+    EXPECT_LE(endOf(*name), 2377);
     const DrawnText* patientTitle = canvas().find(" Patient ", 3);
     ASSERT_NE(patientTitle, nullptr);
     EXPECT_EQ(patientTitle->x, 2377);
@@ -229,6 +235,46 @@ TEST_F(TFormDruckPrint, ACellsTextIsCutAtItsColumnsEnd) {
     const DrawnText* arm = canvas().find(" Placebo ", 3);
     ASSERT_NE(arm, nullptr);
     EXPECT_EQ(arm->clip, (Rect{891, arm->y, 1634, arm->y + 150}));
+}
+
+// A title and a center far too long for the page: every text ends inside the page (the bands end at 4660),
+// the footer's three texts keep clear of each other, and the heading keeps its seed whole.
+TEST_F(TFormDruckPrint, LongTextsAreShortenedWithAMarkAndTheSeedStays) {
+    const std::string title(120, 'T');
+    const std::string center(120, 'C');
+    print(source(title + "\nZentrum 1\t" + center + " - Seed: (1982386304)\n1\t1\t" + std::string(60, 'A') +
+                 "\n"));
+    for (const DrawnText& text : canvas().visibleTexts()) {
+        EXPECT_GE(text.x, 0) << text.text;
+        EXPECT_LE(endOf(text), 4660) << text.text;
+    }
+    const auto ending = [&](std::string_view tail) -> const DrawnText* {
+        for (const DrawnText& text : canvas().texts) {
+            if (text.text.ends_with(tail))
+                return &text;
+        }
+        return nullptr;
+    };
+    const DrawnText* heading = ending("\x85 - Seed: (1982386304)");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->y, 450);
+    EXPECT_TRUE(heading->text.starts_with("Zentrum 1        CCC"));
+    const DrawnText* shownTitle = ending("T\x85");
+    ASSERT_NE(shownTitle, nullptr);
+    EXPECT_EQ(shownTitle->y, 300);
+
+    std::vector<DrawnText> footer;
+    for (const DrawnText& text : canvas().visibleTexts(1)) {
+        if (text.y == 6779 - 200)
+            footer.push_back(text);
+    }
+    ASSERT_EQ(footer.size(), 3u);
+    std::sort(footer.begin(), footer.end(), [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
+    EXPECT_TRUE(footer[0].text.ends_with("T\x85"));
+    EXPECT_TRUE(footer[1].text.starts_with("Zentrum 1: CCC") && footer[1].text.ends_with("\x85"));
+    EXPECT_EQ(footer[2].text, "1");
+    EXPECT_LT(endOf(footer[0]), footer[1].x);
+    EXPECT_LT(endOf(footer[1]), footer[2].x);
 }
 
 TEST_F(TFormDruckPrint, RightAlignedCellsAndTheSeedLineAreDrawnWhole) {

@@ -96,13 +96,49 @@ TEST_F(GenerationRecordTest, QuestionsAreRecordedWithTheirAnswersAndAFailedCente
     const ListRecord& second = record.lists[1];
     EXPECT_EQ(second.centerNumber, "102");
     EXPECT_EQ(second.patientArms.size(), 2U);
-    EXPECT_EQ(second.blockSizes, (std::vector<std::int32_t>{2}));
+    // The block was drawn with 4 places and cut to the center's 2 patients: it keeps its size as drawn.
+    EXPECT_EQ(second.blockSizes, (std::vector<std::int32_t>{4}));
     // Each list's seed is the one its heading prints.
     for (const auto& list : record.lists) {
         EXPECT_NE(model.listText.find("Klinik " + list.centerNumber.substr(2) + " - Seed: (" +
                                       std::to_string(list.seed) + ")\n"),
                   std::string::npos);
     }
+}
+
+// Variable blocks of 8 to 9 for 7 patients: after "Nein" to the question about the smallest block size
+// the one block drawn with 8 places is cut to the 7 patients. The report names it as the shortened last
+// block, and the CSV keeps its size as drawn beside the positions 1 to 7, never a block size of 7.
+TEST_F(GenerationRecordTest, ALastBlockCutShortIsNamedAsSuchInTheReportAndTheCsv) {
+    studieX();
+    model.design.patientCount = "7";
+    model.design.blockMode = BlockMode::Variable;
+    model.design.minBlockSize = "8";
+    model.design.maxBlockSize = "9";
+    ASSERT_TRUE(model.TabSheetDesignExit());
+    prompter.answers = {false};
+    ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    ASSERT_TRUE(model.generation());
+    const ListRecord& list = model.generation()->lists.at(0);
+    EXPECT_EQ(list.blockSizes, (std::vector<std::int32_t>{8}));
+    EXPECT_EQ(list.patientArms.size(), 7U);
+
+    const std::string csv = listCsv(*model.generation());
+    for (int patient = 1; patient <= 7; ++patient) {
+        EXPECT_NE(csv.find(",1,8," + std::to_string(patient) + "\r\n"), std::string::npos) << patient;
+    }
+    EXPECT_EQ(csv.find(",1,7,"), std::string::npos);
+
+    const auto report = folder / "bericht.txt";
+    ASSERT_TRUE(model.saveReport(report, model.listText, {"Kelvaron", "1.5.10", "00"}));
+    const std::string text = readBytes(report);
+    EXPECT_NE(text.find("Bl\xC3\xB6"
+                        "cke der Gr\xC3\xB6\xC3\x9F"
+                        "e 8: 1\n"
+                        "Letzter Block gek\xC3\xBCrzt: 7 von 8\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("e 7: "), std::string::npos);
 }
 
 TEST_F(GenerationRecordTest, AStoppedGenerationAndAClearedListLeaveNoRecord) {

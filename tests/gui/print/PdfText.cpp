@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -73,6 +74,36 @@ std::string pdfInfo(const std::filesystem::path& pdf, const std::string& field) 
         return value == std::string::npos ? std::string() : line.substr(value);
     }
     return {};
+}
+
+std::vector<PdfPage> pdfWordBoxes(const std::filesystem::path& pdf) {
+    const std::string html = poppler("pdftotext", "-bbox " + shellQuoted(pdf.string()) + " -");
+    static const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+    static const std::regex word(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<PdfPage> pages;
+    std::istringstream lines(html);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (std::regex_search(line, match, page)) {
+            pages.push_back({std::stod(match[1]), std::stod(match[2]), {}});
+        } else if (std::regex_search(line, match, word) && !pages.empty()) {
+            std::string text = match[5];
+            for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                                    {"&gt;", ">"},
+                                                    {"&quot;", "\""},
+                                                    {"&apos;", "'"},
+                                                    {"&amp;", "&"}}) {
+                for (std::size_t at = text.find(entity); at != std::string::npos;
+                     at = text.find(entity, at + 1))
+                    text.replace(at, entity.size(), character);
+            }
+            pages.back().words.push_back(
+                {text, std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])});
+        }
+    }
+    return pages;
 }
 
 int pdfPageCount(const std::filesystem::path& pdf) {

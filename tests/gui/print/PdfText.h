@@ -23,6 +23,18 @@ struct CommandResult {
 [[nodiscard]] std::string pdfInfo(const std::filesystem::path& pdf, const std::string& field);
 [[nodiscard]] int pdfPageCount(const std::filesystem::path& pdf);
 
+// A word of a page as `pdftotext -bbox` places it, in points from the page's top-left corner.
+struct PdfWord {
+    std::string text; // UTF-8, with the few XML entities of pdftotext decoded
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+// Every page of the file with its words.
+[[nodiscard]] std::vector<PdfPage> pdfWordBoxes(const std::filesystem::path& pdf);
+
 // The line's words, split at white space.
 [[nodiscard]] std::vector<std::string> wordsOf(const std::string& line);
 

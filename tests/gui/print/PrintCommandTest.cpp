@@ -108,22 +108,26 @@ TEST_F(PrintCommand, TheMultiCenterExamplePrintsOnePagePerCenter) {
 
     struct Center {
         Words heading;
-        Words name; // in the "Zentrum" column and the footer: the description up to its first "-"
+        Words name; // in the footer: the description up to its first "-"
+        Words cell; // the same in the "Zentrum" column, shortened with "…" where it is wider
         std::size_t patients;
         int blocks;
     };
     const Center centers[] = {
-        {{"Zentrum", "101", "Uni-Klinik", "Nord", "-", "Seed:", "(1982386304)"}, {"Uni"}, 24, 6},
+        {{"Zentrum", "101", "Uni-Klinik", "Nord", "-", "Seed:", "(1982386304)"}, {"Uni"}, {"Uni"}, 24, 6},
         {{"Zentrum", "102", "Klinikum",
           "S\xC3\xBC"
           "d",
           "-", "Seed:", "(715426880)"},
          {"Klinikum", "S\xC3\xBC"
                       "d"},
+         {"Klinikum", "S\xC3\xBC"
+                      "d"},
          24,
          6},
         {{"Zentrum", "103", "Praxis", "am", "Marktplatz", "-", "Seed:", "(424962144)"},
          {"Praxis", "am", "Marktplatz"},
+         {"Praxis", "am", "Ma\xE2\x80\xA6"},
          12,
          3},
     };
@@ -147,7 +151,7 @@ TEST_F(PrintCommand, TheMultiCenterExamplePrintsOnePagePerCenter) {
             EXPECT_EQ(row[0], std::to_string(i + 1));
             EXPECT_TRUE(row[1] == "1" || row[1] == "2") << row[1];
             const Words zentrum(row.begin() + 3, row.end());
-            EXPECT_EQ(zentrum, center.name);
+            EXPECT_EQ(zentrum, center.cell);
         }
 
         // Footer: the title on the left, label and name in the middle, the page number on the right.
@@ -188,6 +192,117 @@ TEST_F(PrintCommand, LandscapeTablesContinueOnFurtherPages) {
         EXPECT_EQ(footer.back(), std::to_string(page));
         EXPECT_EQ(footer[4], std::string(labels[page - 1]) + ":");
     }
+}
+
+// Long titles, center texts and arm descriptions are shortened to the room they have, with "…": no word
+// of the form leaves the page or lies over another, and every center's seed stays on its page whole.
+TEST_F(PrintCommand, LongTextsStayOnThePageAndNeverLoseTheSeed) {
+    const char* longTitle =
+        "Name=Langtext-Studie LT-05: Wirksamkeit und Vertr\xE4glichkeit von Pr\xE4parat X bei "
+        "\xE4lteren Patienten mit chronischer Herzinsuffizienz und Niereninsuffizienz";
+    const char* longArm1 = "Beschr1=Pr\xE4parat X 10 mg einmal t\xE4glich morgens zum Fr\xFChst\xFC"
+                           "ck mit einem gro\xDF"
+                           "en Glas Wasser";
+    const char* longArm2 = "Beschr2=Placebo in identischer Darreichungsform einmal t\xE4glich morgens";
+    struct PrintCase {
+        const char* name;
+        std::vector<const char*> lines;
+        std::vector<std::string> seeds; // the seed shown on each page, in page order
+    };
+    const PrintCase cases[] = {
+        {"centers.kvd",
+         {"[Design]",
+          longTitle,
+          "Arme=2",
+          "Fallzahl=24",
+          "Multicenter=1",
+          "Zentren=3",
+          "[Arme]",
+          "Anzahl=2",
+          "Ratio1=1",
+          "Ratio2=1",
+          longArm1,
+          longArm2,
+          "[Zentren]",
+          "Anzahl=3",
+          "ID1=101",
+          "Beschr1=Gemeinschaftspraxis f\xFCr Allgemeinmedizin und Innere Medizin am Marktplatz",
+          "Fallzahl1=8",
+          "ID2=102-Nord-Ost-S\xFC"
+          "d-West-Zentralklinikum-Verbund-Standort-Eins",
+          "Beschr2=Universit\xE4tsklinikum mit einer sehr langen Bezeichnung ohne jeden Bindestrich darin "
+          "und "
+          "noch mehr Text",
+          "Fallzahl2=8",
+          "ID3=103",
+          "Beschr3=Kurz",
+          "Fallzahl3=8",
+          "[Bloecke]",
+          "Fix=1",
+          "Groesse=4",
+          "[Zufall]",
+          "Seed=12345"},
+         {"(1982386304)", "(715426880)", "(424962144)"}},
+        {"single.kvd",
+         {"[Design]", longTitle, "Arme=2", "Fallzahl=8", "[Arme]", "Anzahl=2", "Ratio1=1", "Ratio2=1",
+          longArm1, longArm2, "[Bloecke]", "Fix=1", "Groesse=4", "[Zufall]", "Seed=2147483647"},
+         {"(2147483647)"}},
+    };
+    const auto overlap = [](const test::PdfWord& a, const test::PdfWord& b) {
+        const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+        const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+        return across > 0.5 && down > 0.5;
+    };
+    for (const PrintCase& printCase : cases) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(printCase.name) + (landscape ? " landscape" : " portrait"));
+            const fs::path kvd = file(printCase.name);
+            {
+                std::ofstream out(kvd, std::ios::binary);
+                for (const char* line : printCase.lines)
+                    out << line << "\r\n";
+            }
+            const fs::path pdf = file("long.pdf");
+            std::vector<std::string> args{kvd.string(), "--pdf", pdf.string()};
+            if (landscape)
+                args.push_back("--landscape");
+            const CliRun run = runPrint(args);
+            ASSERT_EQ(run.exitCode, cli::kExitGenerated) << run.err;
+
+            const std::vector<test::PdfPage> pages = test::pdfWordBoxes(pdf);
+            ASSERT_EQ(pages.size(), printCase.seeds.size());
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                SCOPED_TRACE("page " + std::to_string(page + 1));
+                const auto& words = pages[page].words;
+                bool shortened = false;
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    const test::PdfWord& word = words[i];
+                    EXPECT_GE(word.xMin, 0.0) << word.text;
+                    EXPECT_GE(word.yMin, 0.0) << word.text;
+                    EXPECT_LE(word.xMax, pages[page].width) << word.text;
+                    EXPECT_LE(word.yMax, pages[page].height) << word.text;
+                    shortened = shortened || word.text.ends_with("\xE2\x80\xA6");
+                    for (std::size_t j = i + 1; j < words.size(); ++j)
+                        EXPECT_FALSE(overlap(word, words[j])) << word.text << " / " << words[j].text;
+                }
+                EXPECT_TRUE(shortened);
+                EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const test::PdfWord& word) {
+                    return word.text == printCase.seeds[page];
+                })) << printCase.seeds[page];
+            }
+        }
+    }
+}
+
+// The English language file reaches the printed form's column titles.
+TEST_F(PrintCommand, TheColumnTitlesFollowTheLanguageFile) {
+    const fs::path pdf = file("english.pdf");
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args{"print", "examples/studie-x.kvd", "--pdf", pdf.string()};
+    ASSERT_EQ(cli::runCli(args, out, err, "lang/en", cli::runPrintCommand), cli::kExitGenerated) << err.str();
+    EXPECT_TRUE(hasLine(pdfPageLines(pdf, 1),
+                        {"ID", "Arm", "Study", "arm", "Center", "Patient", "Birth", "date", "Date"}));
 }
 
 TEST_F(PrintCommand, ExitsAsGenerateDoesAndWritesNoPdfWhenTheGenerationStops) {

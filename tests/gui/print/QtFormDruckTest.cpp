@@ -22,13 +22,14 @@ using Words = std::vector<std::string>;
 
 class PrintFromTheWindow : public test::WindowTest {
 protected:
+    FormTable formDruckTable = makeFormDruck();
     std::optional<gui::QtFormDruck> formDruck;
     std::optional<QAbstractPrintDialog::PrintDialogOptions> dialogOptions;
     std::vector<std::string> pageChoices; // the dialog's widgets that choose pages, shown or hidden
 
     void SetUp() override {
         WindowTest::SetUp();
-        formDruck.emplace(*window, prompter);
+        formDruck.emplace(*window, formDruckTable, prompter);
     }
 
     // Prints to `pdf` instead of a printer, as when the user chooses to print to a file.

@@ -88,6 +88,9 @@ const std::array<DesignKey, 12> kDesignKeys{{
     {"Zufall", "Seed", TextField{&TStudyDesign::seed, ""}},
 }};
 
+// A file holding none of these sections is no design file.
+constexpr std::array<std::string_view, 5> kDesignSections{"Design", "Arme", "Zentren", "Bloecke", "Zufall"};
+
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 // Clang before 17 cannot deduce the handlers of an aggregate without a guide.
 template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
@@ -180,6 +183,9 @@ DesignReadStatus readDesignFile(const std::filesystem::path& path, TStudyDesign&
         return DesignReadStatus::CannotOpen;
     // A missing file reads as an empty one: every key takes its default.
     const ProfileFile& file = read.file;
+    const auto holds = [&](std::string_view section) { return file.hasSection(section); };
+    if (read.status == ReadFileStatus::Read && std::ranges::none_of(kDesignSections, holds))
+        return DesignReadStatus::NotADesign;
 
     for (const DesignKey& key : kDesignKeys) {
         if (listTooLong(file, key))

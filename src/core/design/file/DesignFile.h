@@ -13,13 +13,15 @@ enum class [[nodiscard]] DesignReadStatus{
     Read,
     CannotOpen,     // the file exists but cannot be read or is too large; the design is unchanged
     TooManyEntries, // Arme/Anzahl or Zentren/Anzahl is above what a list can hold; the design is unchanged
+    NotADesign,     // the file holds none of the design file's sections; the design is unchanged
 };
 
 // Loads the design from `path`. A missing file and absent keys give the defaults of a design file (empty
 // texts, the arm count "3", the patient count "120", the block size "12", variable block mode and empty
 // lists), so loading a name whose file does not exist resets the design. The list lengths are set to the
-// stored counts; entries past them stay stored, as on the design page. All values are read before the
-// design is touched, so a refused file changes nothing.
+// stored counts; entries past them stay stored, as on the design page. An existing file without any of
+// the sections Design, Arme, Zentren, Bloecke and Zufall is no design (a stray file named .kvd) and is
+// refused. All values are read before the design is touched, so a refused file changes nothing.
 DesignReadStatus readDesignFile(const std::filesystem::path& path, TStudyDesign& design);
 
 enum class [[nodiscard]] DesignWriteStatus{

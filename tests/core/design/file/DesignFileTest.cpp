@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace kelvaron {
@@ -334,6 +335,47 @@ TEST(ReadDesignFile, FileThatCannotBeReadLeavesTheDesignUnchanged) {
         EXPECT_EQ(readDesignFile(folder / name, design), DesignReadStatus::CannotOpen) << name;
         EXPECT_EQ(design, editedDesign()) << name;
     }
+}
+
+// A file that holds none of the design file's sections is no design, whatever it is called: it is refused
+// and the design stays as it was. One section, even an empty one, makes it a design.
+TEST(ReadDesignFile, FileWithoutAnySectionOfADesignIsRefused) {
+    const ScratchFolder folder;
+    std::mt19937 bytes(20261213);
+    std::string noise;
+    for (int i = 0; i < 3000; ++i)
+        noise.push_back(static_cast<char>(bytes() & 0xFF));
+    writeBytes(folder / "noise.kvd", noise);
+    writeBytes(folder / "letter.kvd",
+               ansi("Sehr geehrte Frau Müller,\r\n\r\nanbei die Unterlagen "
+                    "[siehe Anlage].\r\nName=Studie\r\n\r\nMit freundlichen Grüßen\r\n"));
+    writeBytes(folder / "empty.kvd", "");
+    writeBytes(folder / "other-ini.kvd", "[Settings]\r\nName=x\r\nFallzahl=60\r\n");
+    for (const char* name : {"noise.kvd", "letter.kvd", "empty.kvd", "other-ini.kvd"}) {
+        TStudyDesign design = editedDesign();
+        EXPECT_EQ(readDesignFile(folder / name, design), DesignReadStatus::NotADesign) << name;
+        EXPECT_EQ(design, editedDesign()) << name;
+    }
+    for (const char* section : {"[Design]", "[arme]", "[ZENTREN]", "[Bloecke]", " [ Zufall ] "}) {
+        writeBytes(folder / "one.kvd", std::string(section) + "\r\n");
+        TStudyDesign design = editedDesign();
+        EXPECT_EQ(readDesignFile(folder / "one.kvd", design), DesignReadStatus::Read) << section;
+    }
+}
+
+// Every design of the fuzzing corpus (UTF-16 files, comments before the first section, odd values) is
+// still a design: it loads, or is refused for its too long lists as before.
+TEST(ReadDesignFile, EveryCorpusDesignStillLoads) {
+    int loaded = 0;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(KELVARON_FUZZ_CORPUS_DIR) / "fuzz_design_file")) {
+        TStudyDesign design;
+        const DesignReadStatus status = readDesignFile(entry.path(), design);
+        EXPECT_TRUE(status == DesignReadStatus::Read || status == DesignReadStatus::TooManyEntries)
+            << entry.path();
+        loaded += status == DesignReadStatus::Read ? 1 : 0;
+    }
+    EXPECT_GE(loaded, 16);
 }
 
 TEST(WriteDesignFile, ExistingFileThatCannotBeReadIsNotReplaced) {
