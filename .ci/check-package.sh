@@ -32,6 +32,8 @@ apt-get install -y "$deb"
 desktop-file-validate /usr/share/applications/example.kelvaron.Kelvaron.desktop
 appstreamcli validate --no-net /usr/share/metainfo/example.kelvaron.Kelvaron.metainfo.xml
 (cd /usr/lib/kelvaron && sha256sum --check --quiet kelvaron.sha256)
+# F1 opens the manual beside the program.
+grep -q '<title>Kelvaron' /usr/lib/kelvaron/kelvaron-manual.html || fail "the manual is not installed"
 
 kelvaron-cli selftest
 kelvaron-cli generate /usr/share/kelvaron/examples/studie-x.kvd | tee "$scratch/list.txt"

@@ -225,6 +225,19 @@ void buildListPage(QWidget* page, FormKelvaronWidgets& w) {
     layout->addLayout(commands);
 }
 
+// A label that looks and acts like a link: blue, underlined, the pointing hand.
+ClickableLabel* link(QWidget* page, const char* name) {
+    auto* label = make<ClickableLabel>(page, name);
+    QFont linkFont = label->font();
+    linkFont.setUnderline(true);
+    label->setFont(linkFont);
+    QPalette linkPalette = label->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(linkPalette);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
 void buildInfoPage(QWidget* page, FormKelvaronWidgets& w, const QPixmap& logo) {
     auto* layout = new QGridLayout(page);
     layout->addWidget(w.imageLogo = picture(page, "ImageLogo", makerLogo(kMakerLogoSide)), 0, 0, 4, 1,
@@ -236,15 +249,14 @@ void buildInfoPage(QWidget* page, FormKelvaronWidgets& w, const QPixmap& logo) {
     company->setFont(companyFont);
     layout->addWidget(company, 0, 1);
     layout->addWidget(make<QLabel>(page, "LabelCompany2"), 1, 1);
-    w.labelWWW = make<ClickableLabel>(page, "LabelWWW");
-    QFont linkFont = w.labelWWW->font();
-    linkFont.setUnderline(true);
-    w.labelWWW->setFont(linkFont);
-    QPalette linkPalette = w.labelWWW->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    w.labelWWW->setPalette(linkPalette);
-    w.labelWWW->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(w.labelWWW, 2, 1, Qt::AlignLeft);
+    layout->addWidget(w.labelWWW = link(page, "LabelWWW"), 2, 1, Qt::AlignLeft);
+    auto* program = new QVBoxLayout;
+    program->addWidget(w.labelVersion = make<QLabel>(page, "LabelVersion"));
+    w.labelVersion->setTextFormat(Qt::PlainText);
+    w.labelVersion->setText(QStringLiteral("Version " KELVARON_VERSION));
+    program->addWidget(w.labelManual = link(page, "LabelManual"), 0, Qt::AlignLeft);
+    program->addStretch();
+    layout->addLayout(program, 3, 1);
     layout->addWidget(w.imageLogo2 = picture(page, "ImageLogo2", logo), 0, 2, 4, 1,
                       Qt::AlignRight | Qt::AlignTop);
     layout->addWidget(w.bitBtnSelftest = make<QPushButton>(page, "BitBtnSelftest"), 4, 0, 1, 3,
@@ -264,7 +276,9 @@ QPushButton* button(QWidget* form, const char* name, QStyle::StandardPixmap icon
 
 FormKelvaronWidgets buildFormKelvaron(QWidget& form) {
     FormKelvaronWidgets w;
-    form.setFixedSize(kClientWidth, kClientHeight);
+    // The default size is the smallest: the list view and the explanatory texts grow with the window.
+    form.setMinimumSize(kClientWidth, kClientHeight);
+    form.resize(kClientWidth, kClientHeight);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);

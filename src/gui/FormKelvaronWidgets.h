@@ -60,6 +60,8 @@ struct FormKelvaronWidgets {
     QLabel* imageLogo = nullptr;
     QLabel* imageLogo2 = nullptr;
     ClickableLabel* labelWWW = nullptr;
+    QLabel* labelVersion = nullptr;        // the program's version, not translated
+    ClickableLabel* labelManual = nullptr; // opens the manual, as F1 does
     QPushButton* bitBtnSelftest = nullptr;
 
     QPushButton* bitBtnBack = nullptr;

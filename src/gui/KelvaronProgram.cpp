@@ -5,10 +5,13 @@
 #include "core/i18n/LanguageFolder.h"
 #include "core/startup/FirstDisplay.h"
 #include "core/startup/StartupChecks.h"
+#include "core/text/PathText.h"
 #include "gui/QtText.h"
 #include "gui/startup/WebAddress.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QUrl>
 
 namespace kelvaron::gui {
 
@@ -27,6 +30,7 @@ KelvaronProgram::KelvaronProgram(const ProgramEnvironment& environment)
     QObject::connect(&window_, &TFormKelvaron::selftestRequested, &window_,
                      [this] { BitBtnSelftestClick(); });
     QObject::connect(&window_, &TFormKelvaron::webAddressClicked, &window_, &openWebAddress);
+    QObject::connect(&window_, &TFormKelvaron::manualRequested, &window_, [this] { openManual(); });
 }
 
 void KelvaronProgram::show() {
@@ -52,6 +56,28 @@ void KelvaronProgram::runStartupChecks() {
 
 void KelvaronProgram::BitBtnSelftestClick() {
     static_cast<void>(formSelftest_.showModal());
+}
+
+void KelvaronProgram::openManual() {
+    const std::filesystem::path file = environment_.programDir / kManualFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Messages(forms_.formLang, environment_.prompter).show("MessageNoManual", pathText(file));
+        return;
+    }
+    if (!manual_) {
+        manual_ = std::make_unique<QTextBrowser>();
+        manual_->setObjectName(QStringLiteral("Manual"));
+        // The program ends with its main window, even while the manual is open.
+        manual_->setAttribute(Qt::WA_QuitOnClose, false);
+        manual_->setOpenExternalLinks(true);
+        manual_->resize(720, 600);
+    }
+    manual_->setSource(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
+    manual_->setWindowTitle(manual_->documentTitle());
+    manual_->show();
+    manual_->raise();
+    manual_->activateWindow();
 }
 
 } // namespace kelvaron::gui

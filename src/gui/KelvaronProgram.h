@@ -10,6 +10,10 @@
 #include "gui/selftest/TFormSelftest.h"
 #include "gui/startup/ProgramEnvironment.h"
 
+#include <QTextBrowser>
+
+#include <memory>
+
 namespace kelvaron::gui {
 
 class KelvaronProgram {
@@ -26,6 +30,10 @@ public:
     [[nodiscard]] TFormSelftest& selftestDialog() { return formSelftest_; }
     // The form tables, translated once the main window has been shown.
     [[nodiscard]] const ApplicationForms& forms() const { return forms_; }
+    // The manual's window once F1 has opened it; nullptr before.
+    [[nodiscard]] QTextBrowser* manualWindow() const { return manual_.get(); }
+    // The manual's file name in the program's folder.
+    static constexpr const char* kManualFileName = "kelvaron-manual.html";
 
 private:
     // At the main window's first display: applies the language file to the form tables, which the window
@@ -36,6 +44,9 @@ private:
     void runStartupChecks();
     // "Selbsttest" on the information page: the dialog's result is not used.
     void BitBtnSelftestClick();
+    // F1: the manual installed beside the program, in a window of its own; a missing manual is named in a
+    // message.
+    void openManual();
 
     ProgramEnvironment environment_;
     ApplicationForms forms_;
@@ -43,6 +54,7 @@ private:
     TFormKelvaron window_;
     QtFormDruck formDruck_;
     TFormSelftest formSelftest_;
+    std::unique_ptr<QTextBrowser> manual_;
 };
 
 } // namespace kelvaron::gui

@@ -1,11 +1,13 @@
 #include "gui/QtFileChooser.h"
 
 #include "core/i18n/FixedTexts.h"
+#include "core/window/ExportTypeChoice.h"
 #include "gui/QtText.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace kelvaron::gui {
@@ -21,6 +23,8 @@ struct DialogSettings {
     QStringList filters;
     QString defaultSuffix;
     QFileDialog::AcceptMode acceptMode;
+    int filter = 0;        // the name filter selected when the dialog opens
+    QString startFolder{}; // where a dialog without a remembered name opens; empty: the working folder
 };
 
 struct Chosen {
@@ -43,8 +47,8 @@ std::optional<Chosen> choose(const DialogSettings& settings, QString& lastName,
     // An open dialog that accepts a name whose file does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(settings.filters);
-    dialog.selectNameFilter(settings.filters.front());
-    dialog.setDefaultSuffix(settings.defaultSuffix);
+    dialog.selectNameFilter(settings.filters.at(settings.filter));
+    dialog.setDefaultSuffix(suffixes ? suffixes->at(settings.filter) : settings.defaultSuffix);
     if (suffixes) {
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
             const auto index = settings.filters.indexOf(filter);
@@ -54,6 +58,8 @@ std::optional<Chosen> choose(const DialogSettings& settings, QString& lastName,
     }
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
+    else if (!settings.startFolder.isEmpty())
+        dialog.setDirectory(settings.startFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     lastName = dialog.selectedFiles().front();
@@ -70,35 +76,52 @@ std::optional<std::filesystem::path> choosePath(const DialogSettings& settings, 
 
 } // namespace
 
+std::optional<std::filesystem::path>
+QtFileChooser::chooseDesign(std::string_view title, QFileDialog::AcceptMode mode, QString& lastName) {
+    auto path =
+        choosePath({qtText(title), designFilters(), QStringLiteral("kvd"), mode, 0, designFolder_}, lastName);
+    // The other dialogs open where the design is: its lists and reports usually belong beside it.
+    if (path)
+        designFolder_ = QFileInfo(lastName).absolutePath();
+    return path;
+}
+
 std::optional<std::filesystem::path> QtFileChooser::openDesign(std::string_view title) {
-    return choosePath({qtText(title), designFilters(), QStringLiteral("kvd"), QFileDialog::AcceptOpen},
-                      openDesignName_);
+    return chooseDesign(title, QFileDialog::AcceptOpen, openDesignName_);
 }
 
 std::optional<std::filesystem::path> QtFileChooser::saveDesign(std::string_view title) {
-    return choosePath({qtText(title), designFilters(), QStringLiteral("kvd"), QFileDialog::AcceptSave},
-                      saveDesignName_);
+    return chooseDesign(title, QFileDialog::AcceptSave, saveDesignName_);
 }
 
 std::optional<ExportChoice> QtFileChooser::exportList() {
+    constexpr ExportType kTypes[] = {ExportType::Text, ExportType::Csv, ExportType::Redcap};
     const auto chosen = choose(
         {qtText(fixed::kExportDialogTitle),
          {qtText(fixed::kTextFileFilter), qtText(fixed::kCsvFileFilter), qtText(fixed::kRedcapFileFilter)},
          QStringLiteral("txt"),
-         QFileDialog::AcceptSave},
+         QFileDialog::AcceptSave,
+         exportFilter_,
+         designFolder_},
         exportName_, &exportSuffixes());
     if (!chosen)
         return std::nullopt;
-    constexpr ExportType kTypes[] = {ExportType::Text, ExportType::Csv, ExportType::Redcap};
-    const ExportType type =
+    const ExportType filterType =
         chosen->filter > 0 && chosen->filter < 3 ? kTypes[chosen->filter] : ExportType::Text;
+    const ExportType type = exportTypeOf(filterType, chosen->path);
+    // The next export dialog offers this name with the filter of the type it was written as.
+    exportFilter_ = static_cast<int>(type);
     return ExportChoice{chosen->path, type};
 }
 
 std::optional<std::filesystem::path> QtFileChooser::saveReport(std::string_view title) {
-    return choosePath(
-        {qtText(title), {qtText(fixed::kTextFileFilter)}, QStringLiteral("txt"), QFileDialog::AcceptSave},
-        reportName_);
+    return choosePath({qtText(title),
+                       {qtText(fixed::kTextFileFilter)},
+                       QStringLiteral("txt"),
+                       QFileDialog::AcceptSave,
+                       0,
+                       designFolder_},
+                      reportName_);
 }
 
 } // namespace kelvaron::gui

@@ -1,8 +1,10 @@
-// The file dialogs as Qt's QFileDialog. Each dialog offers the name chosen in it last time.
+// The file dialogs as Qt's QFileDialog. Each dialog offers the name chosen in it last time; a dialog that
+// has none opens in the folder of the design last opened or saved.
 #pragma once
 
 #include "core/platform/FileChooser.h"
 
+#include <QFileDialog>
 #include <QString>
 
 namespace kelvaron::gui {
@@ -15,6 +17,11 @@ public:
     std::optional<std::filesystem::path> saveReport(std::string_view title) override;
 
 private:
+    std::optional<std::filesystem::path> chooseDesign(std::string_view title, QFileDialog::AcceptMode mode,
+                                                      QString& lastName);
+
+    QString designFolder_;
+    int exportFilter_ = 0; // the filter the export dialog opens with
     QString openDesignName_;
     QString saveDesignName_;
     QString exportName_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kelvaron::gui {
 namespace {
@@ -68,6 +69,26 @@ void QtPrompter::box(std::string_view text) {
 
 void QtPrompter::error(std::string_view text) {
     showBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+LosingWorkAnswer QtPrompter::askBeforeLosingWork(const LosingWorkQuestion& question) {
+    const ArrowCursorWhileOpen arrow;
+    QMessageBox box(QMessageBox::Warning, boxTitle(), qtText(question.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save =
+        question.save.empty() ? nullptr : box.addButton(qtText(question.save), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(qtText(question.discard), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(qtText(question.cancel), QMessageBox::RejectRole);
+    // Enter saves where saving is offered and otherwise keeps the work; Escape and the close box cancel.
+    box.setDefaultButton(save ? save : cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (save && box.clickedButton() == save)
+        return LosingWorkAnswer::Save;
+    if (box.clickedButton() == discard)
+        return LosingWorkAnswer::Discard;
+    return LosingWorkAnswer::Cancel;
 }
 
 } // namespace kelvaron::gui

@@ -17,6 +17,7 @@ public:
     void box(std::string_view text) override;
     // A failure of the platform, shown as a critical message.
     void error(std::string_view text) override;
+    [[nodiscard]] LosingWorkAnswer askBeforeLosingWork(const LosingWorkQuestion& question) override;
 };
 
 } // namespace kelvaron::gui

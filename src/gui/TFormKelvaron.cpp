@@ -8,10 +8,12 @@
 #include "gui/QtText.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -23,7 +25,7 @@ constexpr int kStartDelayMs = 50;
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint;
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 // The hourglass for the length of a command, made visible at once by one pass of pending events.
 class WaitCursor {
@@ -78,11 +80,16 @@ TFormKelvaron::TFormKelvaron(const FormTable& formKelvaron, const FormTable& for
     connectDesignFields();
     connectGrids();
     connectCommands();
+    connectShortcuts();
     refreshFromModel();
 }
 
 std::string TFormKelvaron::listViewText() const {
     return w_.richEditList->list();
+}
+
+QString TFormKelvaron::formCaption() const {
+    return qtText(formKelvaron_.caption);
 }
 
 void TFormKelvaron::connectDesignFields() {
@@ -170,13 +177,24 @@ void TFormKelvaron::connectCommands() {
     connect(w_.bitBtnExport, &QPushButton::clicked, this, &TFormKelvaron::BitBtnExportClick);
     connect(w_.bitBtnReport, &QPushButton::clicked, this, &TFormKelvaron::BitBtnReportClick);
     connect(w_.bitBtnClipboard, &QPushButton::clicked, this, &TFormKelvaron::BitBtnClipboardClick);
-    connect(w_.bitBtnPrint, &QPushButton::clicked, this, &TFormKelvaron::printRequested);
+    connect(w_.bitBtnPrint, &QPushButton::clicked, this, &TFormKelvaron::BitBtnPrintClick);
     connect(w_.bitBtnSelftest, &QPushButton::clicked, this, &TFormKelvaron::selftestRequested);
     connect(w_.labelWWW, &ClickableLabel::clicked, this,
             [this] { emit webAddressClicked(w_.labelWWW->text()); });
     connect(w_.bitBtnLoad, &QPushButton::clicked, this, &TFormKelvaron::BitBtnLoadClick);
     connect(w_.bitBtnSave, &QPushButton::clicked, this, &TFormKelvaron::BitBtnSaveClick);
     connect(w_.bitBtnClose, &QPushButton::clicked, this, &TFormKelvaron::BitBtnCloseClick);
+}
+
+void TFormKelvaron::connectShortcuts() {
+    const auto shortcut = [this](const QKeySequence& keys, void (TFormKelvaron::*command)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, command);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &TFormKelvaron::BitBtnLoadClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TFormKelvaron::BitBtnSaveClick);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &TFormKelvaron::BitBtnPrintClick);
+    shortcut(QKeySequence(Qt::Key_F1), &TFormKelvaron::manualRequested);
+    connect(w_.labelManual, &ClickableLabel::clicked, this, &TFormKelvaron::manualRequested);
 }
 
 void TFormKelvaron::showEvent(QShowEvent* event) {
@@ -234,7 +252,18 @@ bool TFormKelvaron::choosePageByInput(QObject* receiver, QEvent* event) {
     return true;
 }
 
+void TFormKelvaron::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    run([&] { mayClose = model_.mayLoseWork(LosingWork::Close, listViewText(), files_); });
+    if (mayClose)
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
+
 void TFormKelvaron::BitBtnStartClick() {
+    if (!model_.mayLoseWork(LosingWork::Generate, listViewText(), files_))
+        return;
     // A click made while the list is generated reaches a disabled button and is dropped, rather than
     // waiting in the queue to generate the list once more.
     w_.bitBtnStart->setEnabled(false);
@@ -250,11 +279,17 @@ void TFormKelvaron::BitBtnStartClick() {
 }
 
 void TFormKelvaron::BitBtnExportClick() {
+    if (model_.refuseEmptyList(w_.richEditList->document().text().empty()))
+        return;
     if (const auto choice = files_.exportList())
         static_cast<void>(model_.exportList(*choice, listViewText()));
 }
 
 void TFormKelvaron::BitBtnReportClick() {
+    // Whether there is a report to write is said before a file name is asked for.
+    if (model_.refuseEmptyList(w_.richEditList->document().text().empty()) ||
+        !model_.viewShowsGeneration(listViewText()))
+        return;
     const auto path = files_.saveReport(model_.derivedTexts().saveReportDialogTitle);
     if (!path)
         return;
@@ -265,11 +300,21 @@ void TFormKelvaron::BitBtnReportClick() {
 }
 
 void TFormKelvaron::BitBtnClipboardClick() {
-    w_.richEditList->copyAll();
+    if (!model_.refuseEmptyList(w_.richEditList->document().text().empty()))
+        w_.richEditList->copyAll();
+}
+
+void TFormKelvaron::BitBtnPrintClick() {
+    if (!model_.refuseEmptyList(w_.richEditList->document().text().empty()))
+        emit printRequested();
 }
 
 void TFormKelvaron::BitBtnLoadClick() {
     run([this] { model_.leaveCurrentPage(); });
+    if (!model_.mayLoseWork(LosingWork::OpenDesign, listViewText(), files_)) {
+        run([&] { model_.loadDesign(std::nullopt); }); // as after a cancelled dialog
+        return;
+    }
     const auto path = files_.openDesign(model_.derivedTexts().openDesignDialogTitle);
     run([&] { model_.loadDesign(path); });
 }

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] MainWindowModel& model() { return model_; }
     // The list view's current text (Windows-1252), including the user's edits: what export and print take.
     [[nodiscard]] std::string listViewText() const;
+    // The form's caption as the language file gives it, without the design file's name the title adds.
+    [[nodiscard]] QString formCaption() const;
     // Sets every widget from the model's state, without running any handler.
     void refreshFromModel();
     // Opens the design file named on the command line as "Studiendesign öffnen" does when the file is
@@ -57,6 +59,8 @@ signals:
     void startupChecksDue();
     // "Drucken" was pressed; the list to print is listViewText().
     void printRequested();
+    // F1 or the manual's link on the information page.
+    void manualRequested();
     // "Selbsttest" was pressed.
     void selftestRequested();
     // The web address label was clicked; `address` is its caption.
@@ -64,6 +68,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box, the system menu and "Schließen": asks before unsaved work is lost.
+    void closeEvent(QCloseEvent* event) override;
     // Reports the focus leaving a grid, which fills the fields below it, and hands the pages' tabs' input
     // to choosePageByInput.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +78,8 @@ private:
     void connectDesignFields();
     void connectGrids();
     void connectCommands();
+    // Ctrl+O, Ctrl+S, Ctrl+P and F1, wherever the focus is in the window.
+    void connectShortcuts();
 
     // First display: the language file (firstShowing), the derived texts and the first page; then TimerStart.
     void FormShow();
@@ -86,6 +94,7 @@ private:
     void BitBtnExportClick();
     void BitBtnReportClick();
     void BitBtnClipboardClick();
+    void BitBtnPrintClick();
     void BitBtnLoadClick();
     void BitBtnSaveClick();
     void BitBtnCloseClick();

@@ -65,6 +65,7 @@ void showCurrentRow(QTableWidget* grid, std::int32_t row) {
 
 void TFormKelvaron::refreshFromModel() {
     const QScopedValueRollback guard(refreshing_, true);
+    setWindowTitle(qtText(model_.windowTitle()));
     refreshPages();
     refreshDesignFields();
     refreshArms();

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(AuditExportTest, BerichtSavesTheReportOfTheGeneratedList) {
-    EXPECT_EQ(get<QPushButton>("BitBtnReport").text(), QStringLiteral("Bericht"));
+    EXPECT_EQ(get<QPushButton>("BitBtnReport").text(), QStringLiteral("&Bericht"));
     generateMulticenter();
     files.choices.push_back(file("bericht.txt"));
 
@@ -88,7 +88,7 @@ TEST_F(AuditExportTest, AListEditedByHandGetsNoReportAndNoTableButItsTextIsExpor
     generateMulticenter();
     editListView();
     files.exportTypes = {ExportType::Csv, ExportType::Redcap, ExportType::Text};
-    files.choices = {file("bericht.txt"), file("liste.csv"), file("redcap.csv"), file("liste.txt")};
+    files.choices = {file("liste.csv"), file("redcap.csv"), file("liste.txt")};
 
     click("BitBtnReport");
     click("BitBtnExport");
@@ -96,6 +96,8 @@ TEST_F(AuditExportTest, AListEditedByHandGetsNoReportAndNoTableButItsTextIsExpor
     click("BitBtnExport");
 
     EXPECT_EQ(prompter.texts(), std::vector<std::string>(3, formLang.captionOf("MessageListEdited")));
+    // "Bericht" says so before it asks for a file name.
+    EXPECT_EQ(files.titles, std::vector<QString>(3, QStringLiteral("export")));
     for (const char* name : {"bericht.txt", "liste.csv", "redcap.csv"})
         EXPECT_FALSE(fs::exists(file(name))) << name;
     EXPECT_TRUE(readBytes(file("liste.txt")).ends_with("Notiz"));

@@ -82,8 +82,10 @@ TEST_F(WindowTest, AFileThatIsNoDesignIsRefusedAndChangesNothing) {
         files.choices.push_back(file(name));
         click("BitBtnLoad");
 
+        // The unsaved design is asked about first; "Nicht speichern" lets the file be opened.
         EXPECT_EQ(prompter.texts(),
-                  std::vector<std::string>{ansi("Fehler beim Öffnen der Datei ") + file(name).string()})
+                  (std::vector<std::string>{formLang.captionOf("MessageSaveDesignChanges"),
+                                            ansi("Fehler beim Öffnen der Datei ") + file(name).string()}))
             << name;
         EXPECT_EQ(window->model().design, before) << name;
         EXPECT_EQ(text("EditStudName"), QStringLiteral("Meine Studie")) << name;

@@ -1,5 +1,6 @@
 // Writes a picture of each of the seven pages of the main window, filled with an example design, into
-// the folder given as the only argument: 01-design.png ... 07-info.png. Run it under xvfb-run or with
+// the folder given as the only argument: 01-design.png ... 07-info.png, and the list page of an enlarged
+// window, resized-list.png. Run it under xvfb-run or with
 // QT_QPA_PLATFORM=offscreen.
 //
 // With a language file as second argument it writes instead en-question.png: the screen while the window,
@@ -159,6 +160,11 @@ int main(int argc, char* argv[]) {
     walk.click("BitBtnNext");
     walk.click("BitBtnStart");
     saved = shoot("06-list.png") && saved;
+    // The window enlarged: the list view grows with it.
+    const QSize defaultSize = window.size();
+    window.resize(960, 600);
+    saved = shoot("resized-list.png") && saved;
+    window.resize(defaultSize);
     walk.click("BitBtnNext");
     saved = shoot("07-info.png") && saved;
 

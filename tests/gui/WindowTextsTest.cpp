@@ -89,7 +89,10 @@ TEST_F(WindowTest, LabelsShowTranslatedCaptionsAsPlainText) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
     EXPECT_GT(labels, 10U);
-    EXPECT_EQ(get<QLabel>("LabelArm").text(), QString::fromStdString(markup));
+    EXPECT_EQ(get<QLabel>("LabelCompany2").text(), QString::fromStdString(markup));
+    // A label with a field draws "&&" as the one "&" written, since an "&" before a letter would be its
+    // access key.
+    EXPECT_EQ(get<QLabel>("LabelArm").text(), QStringLiteral("<b>fett</b> && mehr"));
 }
 
 // An "&" in a translated label caption marks its access key, which moves the focus to the label's field.

@@ -10,7 +10,7 @@
 namespace kelvaron::test {
 
 struct ShownMessage {
-    enum class Kind { Note, Question, Box, Error };
+    enum class Kind { Note, Question, Box, Error, LosingWork };
     Kind kind;
     std::string text;
     bool operator==(const ShownMessage&) const = default;
@@ -20,6 +20,9 @@ class FakePrompter : public Prompter {
 public:
     std::vector<ShownMessage> shown;
     std::deque<bool> answers;
+    // Answers to the questions before work is lost; Discard when none is left, so the command goes on.
+    std::deque<LosingWorkAnswer> losingWorkAnswers;
+    std::vector<LosingWorkQuestion> losingWorkQuestions;
 
     void note(std::string_view text) override {
         shown.push_back({ShownMessage::Kind::Note, std::string(text)});
@@ -37,6 +40,16 @@ public:
     }
     void error(std::string_view text) override {
         shown.push_back({ShownMessage::Kind::Error, std::string(text)});
+    }
+
+    LosingWorkAnswer askBeforeLosingWork(const LosingWorkQuestion& question) override {
+        shown.push_back({ShownMessage::Kind::LosingWork, question.text});
+        losingWorkQuestions.push_back(question);
+        if (losingWorkAnswers.empty())
+            return LosingWorkAnswer::Discard;
+        const auto answer = losingWorkAnswers.front();
+        losingWorkAnswers.pop_front();
+        return answer;
     }
 
     [[nodiscard]] std::vector<std::string> texts() const {

@@ -141,6 +141,8 @@ std::string generationReport(const GenerationRecord& record, const ReportFacts& 
     if (facts.designFile) {
         report.itemOf("ReportDesignFile", facts.designFile->pathUtf8);
         report.itemOf("ReportDesignFileSha256", facts.designFile->sha256Hex);
+    } else {
+        report.itemOf("ReportDesignFile", report.label("ReportNotSaved"));
     }
     report.itemOf("ReportGenerator", report.label("ReportGeneratorName"));
     report.itemOf("ReportSelftest", report.label(facts.selftestPassed ? "ReportPassed" : "ReportFailed"));

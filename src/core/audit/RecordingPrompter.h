@@ -28,6 +28,9 @@ public:
     }
     void box(std::string_view text) override { shown_.box(text); }
     void error(std::string_view text) override { shown_.error(text); }
+    LosingWorkAnswer askBeforeLosingWork(const LosingWorkQuestion& question) override {
+        return shown_.askBeforeLosingWork(question);
+    }
 
     [[nodiscard]] std::vector<AnsweredQuestion> takeQuestions() { return std::exchange(questions_, {}); }
 

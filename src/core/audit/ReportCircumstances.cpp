@@ -8,6 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#if __has_include(<pwd.h>)
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace kelvaron {
 namespace {
 
@@ -66,6 +71,11 @@ std::string operatingSystemUser() {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
             return value;
     }
+#if __has_include(<pwd.h>)
+    // A program started without a login's environment (a service, a cleared environment): the account.
+    if (const passwd* account = getpwuid(geteuid()); account != nullptr && account->pw_name != nullptr)
+        return account->pw_name;
+#endif
     return {};
 }
 

@@ -30,7 +30,8 @@ struct ProgramIdentity {
 // `calendarSeconds` as local time in ISO 8601 with the UTC offset, e.g. 2025-03-14T09:26:53+01:00.
 [[nodiscard]] std::string localIsoTimestamp(std::int64_t calendarSeconds);
 
-// The operating-system user from the environment (USER, LOGNAME or USERNAME); empty when none is set.
+// The operating-system user from the environment (USER, LOGNAME or USERNAME), or, when none is set, the
+// name of the account the program runs as; empty when neither is known.
 [[nodiscard]] std::string operatingSystemUser();
 
 // The SHA-256 of the list `listText` (Windows-1252, LF after every line, as generated) as it is exported.

@@ -164,6 +164,25 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ReportDeviation", "Größte Abweichung vom Verhältnis", None},
     CatalogueEntry{"ReportPatient", "Patient", None},
     CatalogueEntry{"ReportListSha256", "SHA-256 der exportierten Liste", None},
+    CatalogueEntry{"ReportNotSaved", "(nicht gespeichert)", None},
+    // Before work is lost: the questions (asked with their own buttons) and the buttons' captions.
+    CatalogueEntry{"MessageSaveDesignChanges", "Änderungen am Studiendesign speichern?", None},
+    CatalogueEntry{"MessageEditedListLost",
+                   "Die Liste wurde nach dem Generieren von Hand geändert; diese Änderungen gehen verloren.",
+                   None},
+    CatalogueEntry{
+        "MessageReplaceEditedList",
+        "Die Liste wurde nach dem Generieren von Hand geändert. Soll sie durch eine neu generierte "
+        "Liste ersetzt werden?",
+        None},
+    CatalogueEntry{"ButtonSave", "Speichern", None},
+    CatalogueEntry{"ButtonDontSave", "Nicht speichern", None},
+    CatalogueEntry{"ButtonDiscard", "Verwerfen", None},
+    CatalogueEntry{"ButtonReplace", "Ersetzen", None},
+    CatalogueEntry{"ButtonCancel", "Abbrechen", None},
+    CatalogueEntry{"TitleUntitled", "Unbenannt", None},
+    CatalogueEntry{"MessageEmptyList", "Die Liste ist leer. Bitte zuerst die Liste generieren.", Plain},
+    CatalogueEntry{"MessageNoManual", "Das Handbuch wurde nicht gefunden:", Plain},
 };
 
 MessageDisplay displayOf(std::string_view key) {

@@ -163,14 +163,14 @@ void addRandomGeneratorPage(FormTable& form) {
 void addListPage(FormTable& form) {
     form.components.insert(form.components.end(), {
                                                       tabSheet("TabSheetListe", "Liste ausgeben"),
-                                                      bitBtn("BitBtnStart", "Generieren"),
+                                                      bitBtn("BitBtnStart", "&Generieren"),
                                                       checkBox("CheckBoxBlocks", "Blöcke markieren"),
                                                       checkBox("CheckBoxSeed", "Seed ausgeben"),
                                                       hinted("RichEditList", "TRichEdit"),
-                                                      bitBtn("BitBtnExport", "Export"),
-                                                      bitBtn("BitBtnReport", "Bericht"),
-                                                      bitBtn("BitBtnPrint", "Drucken"),
-                                                      bitBtn("BitBtnClipboard", "Kopieren"),
+                                                      bitBtn("BitBtnExport", "&Export"),
+                                                      bitBtn("BitBtnReport", "&Bericht"),
+                                                      bitBtn("BitBtnPrint", "&Drucken"),
+                                                      bitBtn("BitBtnClipboard", "&Kopieren"),
                                                   });
 }
 
@@ -183,6 +183,7 @@ void addInfoPage(FormTable& form) {
                                label("LabelCompany1", "Morvex Software"),
                                label("LabelCompany2", "Randomisierungslisten für klinische Studien"),
                                label("LabelWWW", "https://kelvaron.example"),
+                               label("LabelManual", "Handbuch (F1)"),
                                bitBtn("BitBtnSelftest", "Selbsttest"),
                            });
 }

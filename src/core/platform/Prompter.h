@@ -1,9 +1,20 @@
 // The way the core shows messages to the user. Every text is Windows-1252, as all texts of the core.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kelvaron {
+
+// A question before the user's work is lost: the text and the captions of its buttons. Without a Save
+// caption the question offers only to go on (discard) or to cancel.
+struct LosingWorkQuestion {
+    std::string text{};
+    std::string save{};
+    std::string discard{};
+    std::string cancel{};
+};
+enum class LosingWorkAnswer { Save, Discard, Cancel };
 
 class Prompter {
 public:
@@ -21,6 +32,12 @@ public:
     virtual void box(std::string_view text) = 0;
     // The application's general error display, for failures of the platform (a file that cannot be written).
     virtual void error(std::string_view text) = 0;
+    // Modal question before work is lost, titled "Kelvaron"; Escape and the close box cancel. A front end
+    // that cannot ask keeps the work.
+    [[nodiscard]] virtual LosingWorkAnswer askBeforeLosingWork(const LosingWorkQuestion& question) {
+        static_cast<void>(question);
+        return LosingWorkAnswer::Cancel;
+    }
 };
 
 } // namespace kelvaron

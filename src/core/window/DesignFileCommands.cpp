@@ -12,6 +12,7 @@ bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
         switch (readDesignFile(*path, design)) {
         case DesignReadStatus::Read:
             designFile_.emplace(*path, design);
+            savedDesign_ = design;
             writeCentersHeader();
             RadioButton1MouseUp();
             armsRow_ = clampRow(armsRow_, design.arms.length());
@@ -50,6 +51,7 @@ void MainWindowModel::saveDesign(const std::filesystem::path& path) {
     switch (writeDesignFile(path, design)) {
     case DesignWriteStatus::Written:
         designFile_.emplace(path, design);
+        savedDesign_ = design;
         return;
     case DesignWriteStatus::CannotPrepare:
         messages_.show("MessageErrorFileSave", pathText(path));

@@ -69,13 +69,13 @@ void MainWindowModel::choosePage(Page target) {
 
 void MainWindowModel::leaveCurrentPage() {
     if (active_ == Page::Design)
-        (void)TabSheetDesignExit();
+        (void)leaveDesignPage();
     else if (active_ == Page::Zentren)
         TabSheetZentrenExit();
 }
 
 void MainWindowModel::navigate(Page target) {
-    if (active_ == Page::Design && !TabSheetDesignExit()) {
+    if (active_ == Page::Design && !leaveDesignPage()) {
         showPage(Page::Design); // the check undoes the navigation
         return;
     }

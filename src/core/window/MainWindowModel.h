@@ -21,6 +21,7 @@ namespace kelvaron {
 
 class Clock;
 struct ExportChoice;
+class FileChooser;
 class Prompter;
 class TRandomGenerator;
 struct FormTable;
@@ -41,6 +42,10 @@ struct FieldUsability {
 };
 
 enum class FocusTarget { None, EditAnz, EditCBeschr, EditABeschr };
+
+// The commands that throw work away: closing the window and opening another design lose the design's
+// unsaved changes and a list edited by hand; generating replaces the list.
+enum class LosingWork { Close, OpenDesign, Generate };
 
 // The edit fields below a grid, showing the selected row.
 struct ArmFields {
@@ -192,6 +197,24 @@ public:
     bool loadNamedDesign(const std::filesystem::path& path);
     void saveDesign(const std::filesystem::path& path);
 
+    // Unsaved work (UnsavedWork.cpp). The design is unsaved when it differs from the file it was last
+    // loaded from or saved to, or, without a file, from the design of a freshly started program; what the
+    // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change.
+    [[nodiscard]] bool designUnsaved() const;
+    // Whether the list view's text differs from the list as generated (an empty view when none was).
+    [[nodiscard]] bool listEdited(std::string_view listViewText) const;
+    // The window's caption: the form's caption, preceded by the design file's name (or "Unbenannt" for an
+    // unsaved design without a file) and "*" while the design is unsaved.
+    [[nodiscard]] std::string windowTitle() const;
+    // Asks before `command` loses unsaved work; "Speichern" saves the design, to its file or to one chosen
+    // in the save dialog of `files`. True when the command may go on.
+    [[nodiscard]] bool mayLoseWork(LosingWork command, std::string_view listViewText, FileChooser& files);
+    // Commands that need a list say so when the list view is empty, before anything else; true then.
+    [[nodiscard]] bool refuseEmptyList(bool listViewEmpty) const;
+    // True when the view shows the generated list unchanged; otherwise shows why no report or table is
+    // written.
+    [[nodiscard]] bool viewShowsGeneration(std::string_view listViewText) const;
+
     [[nodiscard]] const Messages& messages() const { return messages_; }
 
 private:
@@ -201,6 +224,9 @@ private:
     PageState& pageState(Page page) { return pages_[index(page)]; }
     void hideCentersPage();
     void navigate(Page target);
+    // TabSheetDesignExit for a page change or a command: a design unchanged before the check counts as
+    // unchanged after it.
+    [[nodiscard]] bool leaveDesignPage();
     // Makes `target` the active page, shown with what every showing of it brings: the fields of the
     // grid's current row below the arms or centers grid, the focus on EditAnz on the design page.
     void showPage(Page target);
@@ -214,8 +240,6 @@ private:
     void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
-    // True when the view shows the generated list unchanged; otherwise shows why no table is written.
-    [[nodiscard]] bool viewShowsGeneration(std::string_view listViewText) const;
 
     Clock& clock_;
     TRandomGenerator& generator_;
@@ -238,6 +262,9 @@ private:
     Page active_ = Page::Design;
     // The file the design was last loaded from or saved to, with the design as it was then.
     std::optional<std::pair<std::filesystem::path, TStudyDesign>> designFile_;
+    // The design as last loaded or saved, or as the program started, with what the design-page check
+    // added to it: what an unsaved design is compared with.
+    TStudyDesign savedDesign_;
     std::optional<GenerationRecord> generation_;
     // The design file of the generation, when the design was generated as loaded or saved.
     std::optional<std::filesystem::path> generationDesignFile_;

@@ -52,6 +52,12 @@ constexpr MoveKey kMoveKeys[] = {
 };
 
 // The keys the editor takes before the window's shortcuts see them, as the platform's editor does:
+// Redo: the platform's keys (Ctrl+Shift+Z here) and Ctrl+Y, which every Windows editor takes as redo.
+bool isRedo(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Redo) ||
+           event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 // plain and shifted keys that type or move, and the standard editing and selecting keys.
 bool isEditorShortcut(const QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -75,6 +81,8 @@ bool isEditorShortcut(const QKeyEvent* event) {
             return false;
         }
     }
+    if (isRedo(event))
+        return true;
     for (const auto key :
          {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Redo, QKeySequence::Undo,
           QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::MoveToStartOfDocument,
@@ -142,7 +150,7 @@ bool ListView::runStandardKey(QKeyEvent* event) {
     };
     if (event->matches(QKeySequence::Undo)) {
         undo();
-    } else if (event->matches(QKeySequence::Redo)) {
+    } else if (isRedo(event)) {
         redo();
     } else if (event->matches(QKeySequence::Cut)) {
         cut();

@@ -24,7 +24,7 @@ void QtFormDruck::Button2Click() {
         return;
 
     const PrintSource source{window_.listViewText(), window_.model().centerLinePrefix(),
-                             window_.model().blockSeparatorLine(), coreText(window_.windowTitle()),
+                             window_.model().blockSeparatorLine(), coreText(window_.formCaption()),
                              columnTitlesOf(formDruck_)};
     if (const PrintStatus status = print(source); !status.ok())
         prompter_.error(status.message());

@@ -87,6 +87,7 @@ TEST(GenerationReport, DescribesEveryCenterAndItsList) {
                   "\n"
                   "Zeitpunkt: 2025-03-14T09:26:53+01:00\n"
                   "Benutzer: jana\n"
+                  "Designdatei: (nicht gespeichert)\n"
                   "Zufallsgenerator: Minimal-Standard-Generator nach Park und Miller mit Mischtabelle aus 32 "
                   "Eintr\xC3\xA4gen (Bays-Durham)\n"
                   "Selbsttest: nicht bestanden\n"

@@ -211,7 +211,8 @@ TEST_F(GenerationRecordTest, TheReportNamesTheDesignFileOnlyWhileTheDesignIsTheF
     ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
     EXPECT_FALSE(model.generationDesignFile());
     ASSERT_TRUE(model.saveReport(report, model.listText, program));
-    EXPECT_EQ(readBytes(report).find("Designdatei"), std::string::npos);
+    EXPECT_NE(readBytes(report).find("\nDesigndatei: (nicht gespeichert)\n"), std::string::npos);
+    EXPECT_EQ(readBytes(report).find("SHA-256 der Designdatei"), std::string::npos);
 }
 
 } // namespace

@@ -90,6 +90,8 @@ TEST_F(PrintFromTheWindow, PrintsTheListViewsTextWithTheWindowsCaptionAsTheJobsN
 }
 
 TEST_F(PrintFromTheWindow, ACancelledDialogPrintsNothing) {
+    clickTab(Page::Liste);
+    click("BitBtnStart");
     const std::filesystem::path pdf = file("liste.pdf");
     printTo(pdf);
     pressPrint(false);
@@ -100,6 +102,8 @@ TEST_F(PrintFromTheWindow, ACancelledDialogPrintsNothing) {
 }
 
 TEST_F(PrintFromTheWindow, AFailedJobGoesToTheErrorDisplay) {
+    clickTab(Page::Liste);
+    click("BitBtnStart");
     const std::filesystem::path pdf = file("no-such-folder/liste.pdf");
     printTo(pdf);
     pressPrint(true);

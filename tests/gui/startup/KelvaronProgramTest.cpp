@@ -33,7 +33,7 @@ TEST_F(ProgramTest, WithTheEnglishLanguageFileEveryFormAndEveryDerivedTextIsEngl
     EXPECT_TRUE(
         get<QPlainTextEdit>("Memo1").toPlainText().startsWith(QStringLiteral("With a given start value")));
     const std::array<std::pair<const char*, const char*>, 8> buttons = {{
-        {"BitBtnStart", "Generate"},
+        {"BitBtnStart", "&Generate"},
         {"ButtonZZ", "Create"},
         {"BitBtnSelftest", "Self-test"},
         {"BitBtnBack", "&Back"},
@@ -107,7 +107,7 @@ TEST_F(ProgramTest, WithoutALanguageFileTheFirstMessageSaysSoAndTheTextsStayGerm
     EXPECT_EQ(separatorWhenChecked, "------- Block ------");
 
     EXPECT_TRUE(window().isVisible());
-    EXPECT_EQ(get<QAbstractButton>("BitBtnStart").text(), QStringLiteral("Generieren"));
+    EXPECT_EQ(get<QAbstractButton>("BitBtnStart").text(), QStringLiteral("&Generieren"));
     EXPECT_EQ(tabText(Page::Design), QStringLiteral("Studiendesign"));
     EXPECT_EQ(inDialog<QPushButton>("BitBtnClose").text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(window().model().centerLinePrefix(), "Zentrum");

@@ -1,0 +1,80 @@
+// The questions before a command throws away the user's work, and the window caption that shows it.
+#include "core/i18n/FormTable.h"
+#include "core/platform/FileChooser.h"
+#include "core/platform/Prompter.h"
+#include "core/text/PathText.h"
+#include "core/window/MainWindowModel.h"
+
+namespace kelvaron {
+
+bool MainWindowModel::designUnsaved() const {
+    return design != savedDesign_;
+}
+
+bool MainWindowModel::leaveDesignPage() {
+    const bool unchanged = !designUnsaved();
+    const bool mayLeave = TabSheetDesignExit();
+    if (unchanged)
+        savedDesign_ = design;
+    return mayLeave;
+}
+
+bool MainWindowModel::listEdited(std::string_view listViewText) const {
+    return listViewText != listText;
+}
+
+std::string MainWindowModel::windowTitle() const {
+    const bool unsaved = designUnsaved();
+    if (!designFile_ && !unsaved)
+        return formKelvaron_.caption;
+    std::string name =
+        designFile_ ? pathText(designFile_->first.filename()) : messages_.text("TitleUntitled");
+    if (unsaved)
+        name += '*';
+    // An en dash in Windows-1252.
+    return name + " \x96 " + formKelvaron_.caption;
+}
+
+bool MainWindowModel::refuseEmptyList(bool listViewEmpty) const {
+    if (!listViewEmpty)
+        return false;
+    messages_.show("MessageEmptyList");
+    return true;
+}
+
+bool MainWindowModel::mayLoseWork(LosingWork command, std::string_view listViewText, FileChooser& files) {
+    const bool edited = listEdited(listViewText);
+    const bool unsaved = command != LosingWork::Generate && designUnsaved();
+    if (!edited && !unsaved)
+        return true;
+    LosingWorkQuestion question{.cancel = messages_.text("ButtonCancel")};
+    if (command == LosingWork::Generate) {
+        question.text = messages_.text("MessageReplaceEditedList");
+        question.discard = messages_.text("ButtonReplace");
+    } else if (unsaved) {
+        question.text = messages_.text("MessageSaveDesignChanges");
+        if (edited)
+            question.text += "\n\n" + messages_.text("MessageEditedListLost");
+        question.save = messages_.text("ButtonSave");
+        question.discard = messages_.text("ButtonDontSave");
+    } else {
+        question.text = messages_.text("MessageEditedListLost");
+        question.discard = messages_.text("ButtonDiscard");
+    }
+    switch (messages_.prompter().askBeforeLosingWork(question)) {
+    case LosingWorkAnswer::Discard:
+        return true;
+    case LosingWorkAnswer::Cancel:
+        return false;
+    case LosingWorkAnswer::Save:
+        break;
+    }
+    const auto path =
+        designFile_ ? std::optional(designFile_->first) : files.saveDesign(derived_.saveDesignDialogTitle);
+    if (!path)
+        return false;
+    saveDesign(*path);
+    return !designUnsaved();
+}
+
+} // namespace kelvaron

@@ -1,0 +1,103 @@
+// The file dialogs as the user meets them: the export's type follows the name typed and the filter
+// consistently, the next export dialog opens with the filter of its name, and a dialog without a name of its
+// own opens in the folder of the design last opened or saved.
+#include "gui/QtFileChooser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kelvaron::test {
+namespace {
+
+// How a dialog opened.
+struct Opened {
+    QString filter;
+    QString folder;
+    QString name; // the file name offered, without its folder
+};
+
+// Answers the next file dialog with `name` (absolute) under `filter` (none: the one it opened with) and
+// notes how it opened.
+class NextDialog {
+public:
+    NextDialog(const QString& name, const QString& filter = {}) {
+        QTimer::singleShot(0, [this, name, filter] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const QStringList offered = dialog->selectedFiles();
+            opened = {dialog->selectedNameFilter(), dialog->directory().absolutePath(),
+                      offered.isEmpty() ? QString() : QFileInfo(offered.front()).fileName()};
+            if (!filter.isEmpty())
+                dialog->selectNameFilter(filter);
+            dialog->selectFile(name);
+            // As the dialog's own button does: the name in the field, checked and taken.
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+    Opened opened;
+};
+
+class QtFileChooserTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    gui::QtFileChooser files;
+
+    [[nodiscard]] QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
+};
+
+TEST_F(QtFileChooserTest, AnExtensionThatNamesATypeChoosesItAndTheNextDialogShowsItsFilter) {
+    struct Case {
+        const char* name;
+        QString filter;
+        ExportType expected;
+        QString nextFilter; // the filter the following dialog opens with
+    };
+    const Case cases[] = {
+        {"text-filter.csv", QStringLiteral("*.txt"), ExportType::Csv, QStringLiteral("CSV (*.csv)")},
+        {"csv-filter.txt", QStringLiteral("CSV (*.csv)"), ExportType::Text, QStringLiteral("*.txt")},
+        {"redcap.csv", QStringLiteral("REDCap (*.csv)"), ExportType::Redcap,
+         QStringLiteral("REDCap (*.csv)")},
+        {"other.dat", QStringLiteral("CSV (*.csv)"), ExportType::Csv, QStringLiteral("CSV (*.csv)")},
+    };
+    for (const auto& [name, filter, expected, nextFilter] : cases) {
+        NextDialog dialog(path(name), filter);
+        const auto choice = files.exportList();
+        ASSERT_TRUE(choice) << name;
+        EXPECT_EQ(choice->type, expected) << name;
+
+        NextDialog next(path(name));
+        const auto again = files.exportList();
+        EXPECT_EQ(next.opened.filter, nextFilter) << name;
+        EXPECT_EQ(next.opened.name, QLatin1String(name));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->type, expected) << name;
+    }
+}
+
+TEST_F(QtFileChooserTest, DialogsWithoutANameOpenInTheFolderOfTheDesign) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("studie")));
+    {
+        NextDialog dialog(path("studie/x.kvd"));
+        ASSERT_TRUE(files.saveDesign("save"));
+    }
+    const QString designFolder = QFileInfo(path("studie")).absoluteFilePath();
+    NextDialog report(path("studie/bericht.txt"));
+    ASSERT_TRUE(files.saveReport("Bericht"));
+    EXPECT_EQ(report.opened.folder, designFolder);
+    NextDialog exported(path("studie/liste.txt"));
+    ASSERT_TRUE(files.exportList());
+    EXPECT_EQ(exported.opened.folder, designFolder);
+    NextDialog opened(path("studie/x.kvd"));
+    ASSERT_TRUE(files.openDesign("open"));
+    EXPECT_EQ(opened.opened.folder, designFolder);
+}
+
+} // namespace
+} // namespace kelvaron::test
