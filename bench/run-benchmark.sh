@@ -3,7 +3,7 @@
 #   - `kelvaron-cli generate -o` against the floor program, which only formats and writes the same
 #     number of lines through one 64 KiB buffer, for 1,000,000 and 10,000,000 patients (2 arms, variable
 #     blocks 2 to 8, block marks on): the median wall time of each, the ratio of the medians, the peak
-#     memory;
+#     memory; and `kelvaron-cli generate` to standard output, against `-o`;
 #   - the window's "Generieren" of 1,000,000 and 10,000,000 patients on the offscreen platform, from the
 #     click to the list shown and the window answering, select all + "Kopieren" of that list, and the
 #     peak memory of a window that generates and copies the list once.
@@ -43,23 +43,28 @@ peakKib() { # command... : the peak resident memory of one run, from GNU time
 }
 
 compare() { # patients
-    local patients=$1 list="$work/list.txt" lines toolRuns=() floorRuns=()
+    local patients=$1 list="$work/list.txt" lines toolRuns=() floorRuns=() stdoutRuns=()
     design "$patients" "$work/design.kvd"
     "$cli" generate "$work/design.kvd" -o "$list"
     lines=$(grep -c $'\t' "$list")
     for _ in $(seq "$runs"); do
         toolRuns+=("$(milliseconds "$cli" generate "$work/design.kvd" -o "$list")")
         floorRuns+=("$(milliseconds "$floor" "$lines" "$work/floor.txt")")
+        stdoutRuns+=("$(milliseconds "$cli" generate "$work/design.kvd")")
     done
-    local tool floorMs
+    local tool floorMs stdoutMs
     tool=$(median "${toolRuns[@]}")
     floorMs=$(median "${floorRuns[@]}")
+    stdoutMs=$(median "${stdoutRuns[@]}")
     printf '%s patients (%s bytes; floor %s bytes)\n' "$patients" "$(wc -c <"$list")" "$(wc -c <"$work/floor.txt")"
     printf '  kelvaron-cli -o:  %s ms median of %s, peak %s KiB\n' "$tool" "$runs" \
         "$(peakKib "$cli" generate "$work/design.kvd" -o "$list")"
     printf '  floor program:    %s ms median of %s, peak %s KiB\n' "$floorMs" "$runs" \
         "$(peakKib "$floor" "$lines" "$work/floor.txt")"
     awk -v a="$tool" -v b="$floorMs" 'BEGIN { printf "  ratio:            %.2f (goal: at most 2)\n", a / (b > 0 ? b : 1) }'
+    printf '  kelvaron-cli to standard output: %s ms median of %s, peak %s KiB\n' "$stdoutMs" "$runs" \
+        "$(peakKib "$cli" generate "$work/design.kvd")"
+    awk -v a="$stdoutMs" -v b="$tool" 'BEGIN { printf "  ratio to -o:      %.2f (goal: at most 2)\n", a / (b > 0 ? b : 1) }'
 }
 
 compare 1000000

@@ -41,7 +41,7 @@ private:
 
 // The generation once more into the export form; it draws from the seed again, so it gives the same list.
 void checkExportForm(MainWindowModel& model) {
-    const std::string viewText = model.listText;
+    const std::string viewText = model.listText.all();
     std::string exported;
     StringSink sink(exported);
     require(model.generateInto(ListOutput{sink, LineEnds::CrLf, false}) == GenerationOutcome::Generated);
@@ -54,7 +54,8 @@ void checkList(const MainWindowModel& model, GenerationOutcome outcome) {
                                 working.fixedBlockSize > 0 && working.ratioSum > 0 &&
                                 working.fixedBlockSize % working.ratioSum == 0;
     const test::ListTextParts parts = test::listTextPartsOf(model);
-    test::ListTextReader reader(model.listText, parts);
+    const std::string viewText = model.listText.all();
+    test::ListTextReader reader(viewText, parts);
     test::BlockShares shares(working.armRatios, sharesAreExact ? working.fixedBlockSize : 1);
     std::int64_t patientLines = 0;
     while (const auto line = reader.next()) {

@@ -1,7 +1,6 @@
 #include "cli/Cli.h"
 
 #include "cli/GenerateCommand.h"
-#include "cli/ThisProcess.h"
 #include "cli/VerifyCommand.h"
 #include "core/engine/SeedProposal.h"
 #include "core/platform/SystemClock.h"
@@ -124,37 +123,12 @@ int printVersion(std::ostream& out) {
     return 0;
 }
 
-int usage(std::ostream& err, std::string_view problem) {
-    err << "kelvaron-cli: " << problem << " (see 'kelvaron-cli --help')\n";
-    return kExitUsage;
-}
-
 } // namespace
-
-bool wantsHelp(std::span<const std::string> args) {
-    for (const auto& arg : args) {
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
-}
-
-int printNotAvailable(std::ostream& err) {
-    return usage(err, "'print' is not available in this build");
-}
-
-std::filesystem::path runningProgramFolder() {
-    return runningProgramFile().parent_path();
-}
-
-ProgramIdentity cliProgramIdentity() {
-    return programIdentity("kelvaron-cli", KELVARON_VERSION, runningProgramFile());
-}
 
 int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const std::filesystem::path& languageDir, const PrintCommand& print) {
     if (args.empty())
-        return usage(err, "no command given");
+        return usageError(err, "no command given");
     const std::string& command = args.front();
     const auto rest = args.subspan(1);
     if (command == "--help" || command == "-h") {
@@ -163,7 +137,7 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     if (command == "--version") {
         if (!rest.empty())
-            return usage(err, "'--version' takes no arguments");
+            return usageError(err, "'--version' takes no arguments");
         return printVersion(out);
     }
     if (command == "verify") {
@@ -197,10 +171,10 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
             return 0;
         }
         if (!rest.empty())
-            return usage(err, "'" + command + "' takes no arguments");
+            return usageError(err, "'" + command + "' takes no arguments");
         return command == "selftest" ? runSelftest(out) : runProposeSeed(out);
     }
-    return usage(err, "unknown command '" + command + "'");
+    return usageError(err, "unknown command '" + command + "'");
 }
 
 } // namespace kelvaron::cli

@@ -1,21 +1,20 @@
 #include "cli/GenerateCommand.h"
 
-#include "cli/Cli.h"
+#include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
+#include "cli/StandardOutputList.h"
+#include "core/audit/AuditFiles.h"
 #include "core/audit/ExportDigest.h"
-#include "core/audit/GenerationReport.h"
-#include "core/audit/ListCsv.h"
-#include "core/audit/RedcapTable.h"
 #include "core/audit/ReportCircumstances.h"
+#include "core/document/ExportFormDigest.h"
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
-#include "core/file/AtomicFile.h"
+#include "core/generation/ListExport.h"
 #include "core/i18n/ApplicationForms.h"
 #include "core/i18n/Translator.h"
 #include "core/platform/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "core/window/MainWindowModel.h"
 
 #include <fstream>
@@ -33,12 +32,6 @@ bool readable(const std::filesystem::path& path) {
     return probe.good();
 }
 
-// A report or table to write.
-struct AuditFile {
-    std::filesystem::path path;
-    std::string bytes;
-};
-
 bool wantsAuditFiles(const GenerateOptions& options) {
     return options.report || options.csv || options.redcap;
 }
@@ -50,39 +43,23 @@ bool wantsAuditFiles(const GenerateOptions& options) {
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
                                                    const std::string& exportedListSha256Hex) {
-    std::vector<AuditFile> files;
     if (!list.generation)
-        return files;
-    const GenerationRecord& record = *list.generation;
-    if (options.redcap) {
-        auto table = redcapTable(record);
-        if (const auto* refused = std::get_if<CatalogueMessage>(&table)) {
-            messages.show(refused->key, refused->suffix);
-            return std::nullopt;
-        }
-        files.push_back({*options.redcap, std::move(std::get<std::string>(table))});
-    }
-    if (options.csv)
-        files.push_back({*options.csv, listCsv(record)});
+        return std::vector<AuditFile>();
+    AuditFileRequest request;
+    request.csv = options.csv;
+    request.redcap = options.redcap;
     if (options.report) {
         SystemClock clock;
-        // A generation follows a passed self-test only.
-        const ReportFacts facts = reportFacts(cliProgramIdentity(), true, clock.calendarSeconds(),
-                                              list.designFile, exportedListSha256Hex);
-        files.push_back({*options.report, generationReport(record, facts, list.formLang)});
+        request.report = ReportRequest{*options.report, reportFacts(cliProgramIdentity(), list.selftestPassed,
+                                                                    clock.calendarSeconds(), list.designFile,
+                                                                    exportedListSha256Hex)};
     }
-    return files;
-}
-
-// Writes the prepared report and tables; false (with the message) at the first that cannot be written.
-bool writeAuditFiles(const std::vector<AuditFile>& files, CliPrompter& prompter) {
-    for (const auto& file : files) {
-        if (writeFileAtomically(file.path, file.bytes) != WriteFileStatus::Written) {
-            prompter.error(cannotWriteMessage(file.path));
-            return false;
-        }
+    auto files = makeAuditFiles(request, *list.generation, list.formLang);
+    if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
+        messages.show(refused->key, refused->suffix);
+        return std::nullopt;
     }
-    return true;
+    return std::move(std::get<std::vector<AuditFile>>(files));
 }
 
 // The outcome of a run that ended before the list view was filled.
@@ -152,7 +129,8 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     ApplicationForms forms;
     (void)ApplyLanguageFile(forms.inCreationOrder(), languageDir, kLanguageFileName);
 
-    if (!selftestPasses(generator)) {
+    const bool selftestPassed = selftestPasses(generator);
+    if (!selftestPassed) {
         prompter.note(forms.formLang.captionOf("MessageSelftest"));
         return withoutList(kExitStopped);
     }
@@ -162,6 +140,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     }
 
     MainWindowModel model(prompter, clock, generator, forms.formKelvaron, forms.formLang);
+    model.selftestPassed = selftestPassed;
     model.applyTranslation();
     model.showFirstPage();
     model.options = {options.markBlocks, options.printSeed};
@@ -182,14 +161,15 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     if (outcome == GenerationOutcome::Stopped)
         exitCode = kExitStopped;
     return {exitCode,
-            model.listText,
+            std::move(model.listText),
             model.centerLinePrefix(),
             model.blockSeparatorLine(),
             forms.formKelvaron.caption,
             model.generation(),
             model.generationDesignFile(),
             forms.formLang,
-            forms.formDruck};
+            forms.formDruck,
+            model.selftestPassed};
 }
 
 int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,
@@ -197,13 +177,18 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     if (options.output)
         return runGenerateToFile(options, languageDir, err);
     CliPrompter prompter(err, options.answerYes);
-    const GeneratedList list = generateList(options, languageDir, prompter, err);
-    const auto auditFiles =
-        auditFilesOf(options, list, Messages(list.formLang, prompter),
-                     options.report ? exportedListSha256Hex(list.listText) : std::string());
+    // The list goes to standard output as it is generated. A REDCap table may refuse the list once it is
+    // generated, and a refused run prints nothing: with one asked for, the list is held to the end.
+    StandardOutputList shown(out, options.redcap.has_value());
+    ExportFormDigestSink digest(shown);
+    ListSink& sink = options.report ? static_cast<ListSink&>(digest) : shown;
+    const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};
+    const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
+    const auto auditFiles = auditFilesOf(options, list, Messages(list.formLang, prompter),
+                                         options.report && list.generation ? digest.hex() : std::string());
     if (!auditFiles)
         return kExitUsage;
-    out << utf8FromCp1252(list.listText);
+    shown.show();
     if (!writeAuditFiles(*auditFiles, prompter))
         return kExitUsage;
     return list.exitCode;

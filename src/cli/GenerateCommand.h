@@ -1,10 +1,11 @@
 // `kelvaron-cli generate`: a design file through the main window's rules to the list text.
 #pragma once
 
-#include "cli/Cli.h"
+#include "cli/CliCommon.h"
 #include "core/audit/GenerationRecord.h"
+#include "core/document/ListText.h"
+#include "core/generation/GenerateList.h"
 #include "core/i18n/FormTable.h"
-#include "core/window/GenerateList.h"
 
 #include <filesystem>
 #include <optional>
@@ -43,7 +44,7 @@ struct GeneratedList {
     // kExitGenerated or kExitWithMessages when a list was generated; kExitStopped when the generation
     // stopped (listText holds what the list view shows then); kExitUsage when the design cannot be read.
     int exitCode = kExitGenerated;
-    std::string listText;
+    ListText listText;
     std::string centerLinePrefix;
     std::string blockSeparatorLine;
     std::string caption; // the main window's caption
@@ -55,6 +56,8 @@ struct GeneratedList {
     FormTable formLang;
     // The translated print form, for the printed list's column titles.
     FormTable formDruck;
+    // The verdict of the self-test this run made before generating, which the report states.
+    bool selftestPassed = false;
 };
 
 // Runs the self-test, loads the design, leaves the design page and generates, as the window does.

@@ -1,6 +1,6 @@
 #include "cli/VerifyCommand.h"
 
-#include "cli/Cli.h"
+#include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
 #include "core/audit/ListVerification.h"
 #include "core/design/Limits.h"
@@ -61,7 +61,7 @@ int runVerify(const VerifyOptions& options, const std::filesystem::path& languag
         err << "kelvaron-cli verify: the design gives no list to compare with\n";
         return kExitUsage;
     }
-    const ListVerification verification = verifyListFile(list.listText, *list.generation, file.bytes);
+    const ListVerification verification = verifyListFile(list.listText.all(), *list.generation, file.bytes);
     switch (verification.outcome) {
     case VerifyOutcome::Identical:
         out << "identical: the file holds the list generated from the design\n";

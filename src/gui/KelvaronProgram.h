@@ -5,8 +5,8 @@
 
 #include "core/engine/TRandomGenerator.h"
 #include "core/i18n/ApplicationForms.h"
+#include "gui/QtFormDruck.h"
 #include "gui/TFormKelvaron.h"
-#include "gui/print/QtFormDruck.h"
 #include "gui/selftest/TFormSelftest.h"
 #include "gui/startup/ProgramEnvironment.h"
 

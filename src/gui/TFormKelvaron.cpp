@@ -84,7 +84,7 @@ TFormKelvaron::TFormKelvaron(const FormTable& formKelvaron, const FormTable& for
     refreshFromModel();
 }
 
-std::string TFormKelvaron::listViewText() const {
+const ListText& TFormKelvaron::listViewText() const {
     return w_.richEditList->list();
 }
 
@@ -267,11 +267,11 @@ void TFormKelvaron::BitBtnStartClick() {
     // A click made while the list is generated reaches a disabled button and is dropped, rather than
     // waiting in the queue to generate the list once more.
     w_.bitBtnStart->setEnabled(false);
-    w_.richEditList->setList({});
+    w_.richEditList->clear();
     {
         const WaitCursor hourglass;
         (void)model_.BitBtnStartClick();
-        w_.richEditList->setList(model_.listText);
+        w_.richEditList->setList(std::move(model_.listText));
     }
     QCoreApplication::processEvents();
     w_.bitBtnStart->setEnabled(true);

@@ -41,7 +41,7 @@ public:
 
     [[nodiscard]] MainWindowModel& model() { return model_; }
     // The list view's current text (Windows-1252), including the user's edits: what export and print take.
-    [[nodiscard]] std::string listViewText() const;
+    [[nodiscard]] const ListText& listViewText() const;
     // The form's caption as the language file gives it, without the design file's name the title adds.
     [[nodiscard]] QString formCaption() const;
     // Sets every widget from the model's state, without running any handler.

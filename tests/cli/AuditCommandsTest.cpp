@@ -190,6 +190,13 @@ TEST(AuditCommands, ARefusedRedcapTableLeavesEveryFileUnwritten) {
               "Die REDCap-Tabelle wurde nicht geschrieben: Die Zentrumsnummer mu\xC3\x9F eine ganze "
               "Zahl ab 1 sein. Zentrum \"A1\" Uni-Klinik Nord\n");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"studie.kvd"});
+    // On standard output the refused run prints no line of the list either.
+    const auto shown = run({"generate", kvd.string(), "--csv", (dir / "liste.csv").string(), "--redcap",
+                            (dir / "redcap.csv").string()});
+    EXPECT_EQ(shown.exitCode, kExitUsage);
+    EXPECT_EQ(shown.out, "");
+    EXPECT_EQ(shown.err, result.err);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"studie.kvd"});
 }
 
 TEST(AuditCommands, AStoppedGenerationWritesNoReport) {

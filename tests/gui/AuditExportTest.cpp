@@ -2,8 +2,9 @@
 // the widgets; they describe the list as generated, as the tool does.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
+#include "core/engine/ExportText.h"
+#include "core/generation/ListExport.h"
 #include "core/text/Sha256.h"
-#include "core/window/ListExport.h"
 
 #include <QPushButton>
 #include <QTextCursor>
@@ -63,7 +64,7 @@ TEST_F(AuditExportTest, BerichtSavesTheReportOfTheGeneratedList) {
     EXPECT_NE(report.find("\nDesigndatei: " + kMulticenter.string() + "\n"), std::string::npos);
     EXPECT_NE(report.find("\nSeed der Liste: 1982386304\n"), std::string::npos);
     EXPECT_NE(report.find("\nSHA-256 der exportierten Liste: " +
-                          Sha256::hexOf(exportText(window->listViewText())) + "\n"),
+                          Sha256::hexOf(exportText(window->listViewText().all())) + "\n"),
               std::string::npos);
 }
 

@@ -112,7 +112,7 @@ TEST_F(WindowTest, OpeningADesignEmptiesTheListViewAndEditingTheDesignKeepsIt) {
     click("BitBtnLoad");
 
     EXPECT_EQ(listView(), QString());
-    EXPECT_EQ(window->listViewText(), "");
+    EXPECT_EQ(window->listViewText().all(), "");
 }
 
 TEST_F(WindowTest, SavingFromTheDesignPageRunsItsCheckFirst) {

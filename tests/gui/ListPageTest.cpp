@@ -1,8 +1,9 @@
 // The list page: a design typed into the pages is generated, exported and copied as the core defines it.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
+#include "core/engine/ExportText.h"
+#include "core/generation/ListExport.h"
 #include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "gui/QtText.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ TEST_F(WindowTest, GeneratesTheDesignTypedIntoThePagesAsTheCoreAndTheCliDo) {
     core.design = window->model().design;
     ASSERT_TRUE(core.TabSheetDesignExit());
     EXPECT_EQ(core.BitBtnStartClick(), GenerationOutcome::Generated);
-    EXPECT_EQ(window->listViewText(), core.listText);
+    EXPECT_EQ(window->listViewText().all(), core.listText.all());
 
     files.choices.push_back(file("walk.kvd"));
     click("BitBtnSave");
@@ -127,7 +128,7 @@ TEST_F(WindowTest, ExportWritesTheListViewWithTheUsersEditsAsCrLfText) {
     click("BitBtnExport");
 
     const std::string bytes = readBytes(file("list.txt"));
-    EXPECT_EQ(bytes, exportText(window->listViewText()));
+    EXPECT_EQ(bytes, exportText(window->listViewText().all()));
     EXPECT_TRUE(bytes.starts_with("\r\nSeed: (")) << "the empty title line";
     EXPECT_TRUE(bytes.ends_with("------- Block ------\r\nNotiz \xF6"));
     EXPECT_TRUE(prompter.shown.empty());

@@ -2,8 +2,8 @@
 // texts hold every printable Windows-1252 character, the no-break space and the soft hyphen included.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
+#include "core/generation/ListExport.h"
 #include "core/print/TFormDruck.h"
-#include "core/window/ListExport.h"
 #include "support/RecordingCanvas.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ TEST_F(LosslessList, ExportIsByteIdenticalToTheToolsExportOfTheSavedDesign) {
 
 TEST_F(LosslessList, ClipboardAndPrintCarryTheListViewsCharacters) {
     generateFromSavedDesign(file("saved.kvd"));
-    const std::string list = window->listViewText();
+    const std::string list = window->listViewText().all();
     ASSERT_TRUE(list.starts_with(printableCp1252() + "\n"));
 
     click("BitBtnClipboard");
@@ -83,8 +83,8 @@ TEST_F(LosslessList, ClipboardAndPrintCarryTheListViewsCharacters) {
     // What "Drucken" prints: the list view's text through the print layout, on a page wide enough for the
     // title of every printable character (a narrower one shortens it with "…").
     RecordingPrinter device(4 * 4760, 6779, 600);
-    const PrintSource source{list, window->model().centerLinePrefix(), window->model().blockSeparatorLine(),
-                             "Kelvaron"};
+    const PrintSource source{window->listViewText(), window->model().centerLinePrefix(),
+                             window->model().blockSeparatorLine(), "Kelvaron"};
     ASSERT_TRUE(printList(device, source, "11.12.2026").ok());
     const auto printed = [&](const std::string& text) {
         const auto drawn = device.recorded.visibleTexts();

@@ -145,7 +145,7 @@ protected:
 
     [[nodiscard]] gui::ListView& listViewWidget() const { return get<gui::ListView>("RichEditList"); }
     // The list view's text as Unicode, every character kept.
-    [[nodiscard]] QString listView() const { return gui::qtText(listViewWidget().list()); }
+    [[nodiscard]] QString listView() const { return gui::qtText(listViewWidget().list().all()); }
     [[nodiscard]] std::filesystem::path file(const char* name) const {
         return std::filesystem::path(folder.filePath(QLatin1String(name)).toStdString());
     }

@@ -2,8 +2,8 @@
 // full disk, a target or folder that changes between two saves. Every failure shows its message and
 // leaves the previous file byte for byte; no temporary file stays behind.
 #include "core/design/file/DesignFile.h"
+#include "core/generation/ListExport.h"
 #include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "support/ModelFixture.h"
 #include "support/OrdinaryUser.h"
 #include "support/ScratchFolder.h"
@@ -98,7 +98,9 @@ FaultOutcome saveOver(const fs::path& path, const std::string& previous) {
 // Exports the large list over `path` through the export command.
 FaultOutcome exportOver(const fs::path& path, const std::string& previous) {
     test::FakePrompter prompter;
-    static_cast<void>(exportList(path, largeList(), prompter));
+    ListText list;
+    list.assign(largeList());
+    static_cast<void>(exportList(path, list, prompter));
     return {prompter.texts(), fileContent(path) == previous, folderHoldsOnlyTheTarget(path)};
 }
 

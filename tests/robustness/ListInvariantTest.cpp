@@ -62,7 +62,8 @@ TEST(ListInvariants, EveryFixedBlockHoldsEachArmExactlyItsShare) {
         ASSERT_EQ(session.model.BitBtnStartClick(), GenerationOutcome::Generated) << "design " << i;
         EXPECT_TRUE(session.prompter.shown.empty()) << "design " << i;
 
-        const auto lines = test::readListText(session.model.listText, session.parts());
+        const std::string text = session.model.listText.all();
+        const auto lines = test::readListText(text, session.parts());
         ASSERT_TRUE(lines.has_value()) << "design " << i;
         EXPECT_EQ(countOf(*lines, ListLineKind::PatientLine), listedPatients(design)) << "design " << i;
         test::BlockShares shares(design.ratios, design.fixedBlockSize);
@@ -79,14 +80,14 @@ TEST(ListInvariants, ADesignGivesTheSameListEveryTime) {
         Session session(design);
         ASSERT_TRUE(session.entered) << "design " << i;
         const GenerationOutcome first = session.model.BitBtnStartClick();
-        const std::string text = session.model.listText;
+        const std::string text = session.model.listText.all();
         EXPECT_EQ(session.model.BitBtnStartClick(), first) << "design " << i;
-        EXPECT_EQ(session.model.listText, text) << "design " << i;
+        EXPECT_EQ(session.model.listText.all(), text) << "design " << i;
 
         Session fresh(design);
         ASSERT_TRUE(fresh.entered) << "design " << i;
         EXPECT_EQ(fresh.model.BitBtnStartClick(), first) << "design " << i;
-        EXPECT_EQ(fresh.model.listText, text) << "design " << i;
+        EXPECT_EQ(fresh.model.listText.all(), text) << "design " << i;
     }
 }
 
@@ -108,8 +109,8 @@ TEST(ListInvariants, ACentersSeedAndListDoNotDependOnHowManyCentersFollow) {
         ASSERT_EQ(fewer.model.BitBtnStartClick(), GenerationOutcome::Generated) << "design " << i;
         ASSERT_EQ(longer.model.BitBtnStartClick(), GenerationOutcome::Generated) << "design " << i;
         const std::size_t centers = design.centerSizes.size();
-        EXPECT_EQ(centersBefore(longer.model.listText, longer.model.centerLinePrefix(), centers + 1),
-                  fewer.model.listText)
+        EXPECT_EQ(centersBefore(longer.model.listText.all(), longer.model.centerLinePrefix(), centers + 1),
+                  fewer.model.listText.all())
             << "design " << i;
     }
 }
@@ -121,8 +122,9 @@ TEST(ListInvariants, EveryLineIsOneOfTheLineKindsOfAList) {
         Session session(design);
         ASSERT_TRUE(session.entered) << "design " << i;
         const GenerationOutcome outcome = session.model.BitBtnStartClick();
-        const auto lines = test::readListText(session.model.listText, session.parts());
-        ASSERT_TRUE(lines.has_value()) << "design " << i << ":\n" << session.model.listText;
+        const std::string text = session.model.listText.all();
+        const auto lines = test::readListText(text, session.parts());
+        ASSERT_TRUE(lines.has_value()) << "design " << i << ":\n" << text;
         ASSERT_FALSE(lines->empty()) << "design " << i;
 
         EXPECT_EQ(lines->front().text, session.model.design.studyName) << "design " << i;

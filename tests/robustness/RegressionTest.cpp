@@ -26,7 +26,7 @@ TEST_F(Regression, ABlockAboveTwoToTheTwentyThirdWithTheLastArmAtRatioZeroIsRefu
     EXPECT_EQ(prompter.shown,
               (std::vector<test::ShownMessage>{{Kind::Note, message("MessageBlockSizeTooLarge")}}));
     EXPECT_EQ(model.activePage(), Page::Block);
-    EXPECT_EQ(model.listText, "Letzter Arm ohne Anteil\n");
+    EXPECT_EQ(model.listText.all(), "Letzter Arm ohne Anteil\n");
 }
 
 // A center planned with a negative size (a typo such as -6) reached a reservation of that many lines as
@@ -35,18 +35,18 @@ TEST_F(Regression, ABlockAboveTwoToTheTwentyThirdWithTheLastArmAtRatioZeroIsRefu
 TEST_F(Regression, ANegativeCenterSizeWithVariableBlocksAndNoAnswersGivesThatCenterNoLines) {
     prompter.answers = {false, false, false, false};
     EXPECT_EQ(generate("negative-center-variable-blocks.kvd"), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText, "Zentrum mit negativer Fallzahl\n"
-                              "Zentrum 1\tNord - Seed: (371215200)\n"
-                              "Zentrum 2\tSued - Seed: (1461168128)\n"
-                              "1\t1\tVerum\n2\t2\tPlacebo\n------- Block ------\n"
-                              "3\t1\tVerum\n4\t2\tPlacebo\n------- Block ------\n");
+    EXPECT_EQ(model.listText.all(), "Zentrum mit negativer Fallzahl\n"
+                                    "Zentrum 1\tNord - Seed: (371215200)\n"
+                                    "Zentrum 2\tSued - Seed: (1461168128)\n"
+                                    "1\t1\tVerum\n2\t2\tPlacebo\n------- Block ------\n"
+                                    "3\t1\tVerum\n4\t2\tPlacebo\n------- Block ------\n");
     EXPECT_EQ(prompter.shown.size(), 4u) << "the two questions for each center, each answered No";
 }
 
 // The only message is the one that the center's size falls short of the 198 patients planned.
 TEST_F(Regression, ANegativeCenterSizeWithFixedBlocksOfOneAsksNothingAndGivesNoLines) {
     EXPECT_EQ(generate("negative-center-fixed-blocks-of-one.kvd"), GenerationOutcome::Generated);
-    EXPECT_EQ(model.listText,
+    EXPECT_EQ(model.listText.all(),
               "Ein Arm, Zentrum mit negativer Fallzahl\nZentrum 1\tNord - Seed: (371215200)\n");
     EXPECT_EQ(prompter.shown,
               (std::vector<test::ShownMessage>{{Kind::Note, message("MessageSampleSizeError2")}}));

@@ -22,6 +22,7 @@ public:
         digest_ = Sha256();
         file_.discard();
     }
+    void keep() override { file_.keep(); }
     // The digest of everything appended, as 64 lower-case hexadecimal digits. The sink is spent afterwards.
     [[nodiscard]] std::string hex() { return Sha256::toHex(digest_.finish()); }
 

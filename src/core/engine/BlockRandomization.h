@@ -71,11 +71,9 @@ struct AllocatedBlock {
 
 class BlockRandomization {
 public:
-    // The generation guards guarantee the preconditions below before anything is planned.
-    static constexpr std::int32_t kMaxArms = 65536;
-
-    // A list of n patients whose draws start from `seed` on the shared `generator`.
-    // REQUIRES: the planner's preconditions; 1 <= armCount <= kMaxArms entries in armRatios, all >= 0 with a
+    // A list of n patients whose draws start from `seed` on the shared `generator`. The generation's
+    // guards guarantee these preconditions before anything is planned.
+    // REQUIRES: the planner's preconditions; 1 to 65536 entries in armRatios, all >= 0 with a
     // sum from 1 to 2^31 - 1, and every ratio times every planned block size within the signed 32-bit range.
     BlockRandomization(const BlockParameters& parameters, std::int32_t n,
                        std::span<const std::int32_t> armRatios, TRandomGenerator& generator,

@@ -17,6 +17,8 @@ public:
     virtual void append(std::string_view bytes) = 0;
     // What was appended is no list after all: the list view stays empty, and no file is made of it.
     virtual void discard() = 0;
+    // Nothing appended so far or later will be discarded: a sink that held the text back may pass it on.
+    virtual void keep() {}
 };
 
 // Collects the text in a string.

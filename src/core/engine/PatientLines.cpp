@@ -16,7 +16,7 @@ void PatientNumber::carry() {
         first_ = digit - 1;
 }
 
-PatientLineWriter::PatientLineWriter(ListTextWriter& writer, std::span<const std::string_view> descriptions,
+PatientLineWriter::PatientLineWriter(ListWriter& writer, std::span<const std::string_view> descriptions,
                                      std::int32_t armCount, const std::string* separator)
     : writer_(writer) {
     for (std::int32_t arm = 0; arm <= armCount; ++arm) {
@@ -38,7 +38,7 @@ void PatientLineWriter::block(std::int32_t blockSize, std::span<const std::int32
         assert(arm >= 0 && static_cast<std::size_t>(arm) < tails_.size());
         const Tail& tail = tails_[static_cast<std::size_t>(arm)];
         const std::size_t room = PatientNumber::kDigits + tail.padded;
-        if (room > ListTextWriter::kBufferBytes) {
+        if (room > ListWriter::kBufferBytes) {
             writer_.bytes(patient_.text())
                 .bytes(std::string_view(tailBytes_.data() + tail.offset, tail.size));
         } else {

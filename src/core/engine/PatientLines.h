@@ -2,7 +2,7 @@
 // last patient of every block that ends inside the list, the separator line when blocks are marked.
 #pragma once
 
-#include "core/engine/ListText.h"
+#include "core/engine/ListWriter.h"
 
 #include <array>
 #include <cstddef>
@@ -51,7 +51,7 @@ class PatientLineWriter {
 public:
     // `descriptions[a]` names arm a; entry 0 is shown for positions left unassigned, and an arm beyond the
     // descriptions gets an empty one. `separator` is null when blocks are not marked.
-    PatientLineWriter(ListTextWriter& writer, std::span<const std::string_view> descriptions,
+    PatientLineWriter(ListWriter& writer, std::span<const std::string_view> descriptions,
                       std::int32_t armCount, const std::string* separator);
 
     // The next list's first patient is 1 again.
@@ -72,7 +72,7 @@ private:
         std::size_t padded = 0; // size rounded up to whole pieces
     };
 
-    ListTextWriter& writer_;
+    ListWriter& writer_;
     std::string tailBytes_;
     std::vector<Tail> tails_; // for arms 0 ... armCount
     std::string separator_;   // with its line end; empty when blocks are not marked

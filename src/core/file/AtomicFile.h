@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
-    int descriptor_ = -1;
+    std::intptr_t handle_ = -1; // the temporary file's, as FileSystemCalls gives it
     std::optional<WriteFileStatus> failure_;
 };
 

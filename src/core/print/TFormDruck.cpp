@@ -93,14 +93,16 @@ PrintStatus TFormDruck::LayoutList(TMyPrinter& printer, const PrintSource& sourc
     return printer.EndDoc();
 }
 
-void TFormDruck::CopyListLines(std::string_view listText) {
+void TFormDruck::CopyListLines(const ListText& listText) {
     memoLines.clear();
-    while (!listText.empty()) {
-        const std::size_t end = listText.find('\n');
-        memoLines.emplace_back(listText.substr(0, end));
-        if (end == std::string_view::npos)
+    const std::size_t lines = listText.lineCount();
+    memoLines.reserve(lines);
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::size_t start = listText.lineStart(line);
+        const std::size_t end = listText.lineEnd(line);
+        if (line + 1 == lines && start == end)
             break;
-        listText.remove_prefix(end + 1);
+        memoLines.push_back(listText.text(start, end));
     }
 }
 

@@ -2,6 +2,7 @@
 // center with its own pages, seven columns of which the last three are left empty for entries by hand.
 #pragma once
 
+#include "core/document/ListText.h"
 #include "core/i18n/FormTable.h"
 #include "core/i18n/Forms.h"
 #include "core/platform/PrinterDevice.h"
@@ -24,7 +25,7 @@ using ColumnTitles = std::array<std::string, kListColumnCount>;
 
 // What a print reads from the main window; every text is Windows-1252.
 struct PrintSource {
-    std::string listText;           // the list view's current text, lines ended by line feeds
+    ListText listText;              // the list view's current text (a copy shares its chunks)
     std::string centerLinePrefix;   // a line starting with it is a center heading
     std::string blockSeparatorLine; // printed across its row without cells
     std::string caption;            // the main window's caption, the name of the print job
@@ -42,7 +43,7 @@ public:
     // when the job cannot start nothing is drawn.
     [[nodiscard]] PrintStatus LayoutList(TMyPrinter& printer, const PrintSource& source);
     // The lines of `listText`, split at line feeds; a final empty line does not count.
-    void CopyListLines(std::string_view listText);
+    void CopyListLines(const ListText& listText);
     // Sets centerHeading, centerLabel and centerName from a center heading line.
     void ParseCenterLine(std::string_view line);
     static void AddColumn(TableColumns& columns, std::string_view title, std::int32_t width,

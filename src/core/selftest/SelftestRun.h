@@ -37,7 +37,6 @@ public:
     [[nodiscard]] ModalResult run(TRandomGenerator& generator, SelftestView& view);
 
     void requestCancel() { cancelRequested_ = true; }
-    [[nodiscard]] bool cancelRequested() const { return cancelRequested_; }
 
 private:
     char decimalSeparator_;

@@ -1,59 +1,54 @@
 // The report and the tables of the generated list, from the main window's commands.
 #include "core/audit/AuditFiles.h"
+#include "core/document/ExportFormDigest.h"
+#include "core/generation/ListExport.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileChooser.h"
-#include "core/platform/Prompter.h"
-#include "core/text/PathText.h"
-#include "core/window/ListExport.h"
 #include "core/window/MainWindowModel.h"
 
 namespace kelvaron {
-namespace {
 
-bool written(WriteFileStatus status, const std::filesystem::path& path, Prompter& prompter) {
-    if (status == WriteFileStatus::Written)
-        return true;
-    prompter.error(cannotWriteMessage(path));
-    return false;
-}
-
-} // namespace
-
-bool MainWindowModel::viewShowsGeneration(std::string_view listViewText) const {
+bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
     // A list view emptied by a command other than "Generieren" holds no generated list either.
-    if (!generation_ || listText.empty()) {
+    if (!generation_ || !generatedText_ || generatedText_->empty) {
         messages_.show("MessageNoGeneratedList");
         return false;
     }
-    if (listViewText != listText) {
+    if (listEdited(listViewText)) {
         messages_.show("MessageListEdited");
         return false;
     }
     return true;
 }
 
-bool MainWindowModel::exportList(const ExportChoice& choice, std::string_view listViewText) {
+bool MainWindowModel::exportList(const ExportChoice& choice, const ListText& listViewText) {
     if (choice.type == ExportType::Text)
         return kelvaron::exportList(choice.path, listViewText, messages_.prompter());
     if (!viewShowsGeneration(listViewText))
         return false;
-    if (choice.type == ExportType::Csv)
-        return written(writeListCsv(choice.path, *generation_), choice.path, messages_.prompter());
-    auto status = writeRedcapTable(choice.path, *generation_);
-    if (const auto* refused = std::get_if<CatalogueMessage>(&status)) {
-        messages_.show(refused->key, refused->suffix);
-        return false;
-    }
-    return written(std::get<WriteFileStatus>(status), choice.path, messages_.prompter());
+    AuditFileRequest request;
+    (choice.type == ExportType::Csv ? request.csv : request.redcap) = choice.path;
+    return writeAuditFiles(request);
 }
 
-bool MainWindowModel::saveReport(const std::filesystem::path& path, std::string_view listViewText,
+bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListText& listViewText,
                                  const ProgramIdentity& program) {
     if (!viewShowsGeneration(listViewText))
         return false;
-    const ReportFacts facts = reportFacts(program, selftestPassed, clock_.calendarSeconds(),
-                                          generationDesignFile_, exportedListSha256Hex(listText));
-    return written(writeGenerationReport(path, *generation_, facts, formLang_), path, messages_.prompter());
+    AuditFileRequest request;
+    request.report =
+        ReportRequest{path, reportFacts(program, selftestPassed, clock_.calendarSeconds(),
+                                        generationDesignFile_, exportFormSha256Hex(listViewText))};
+    return writeAuditFiles(request);
+}
+
+bool MainWindowModel::writeAuditFiles(const AuditFileRequest& request) {
+    auto files = makeAuditFiles(request, *generation_, formLang_);
+    if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
+        messages_.show(refused->key, refused->suffix);
+        return false;
+    }
+    return kelvaron::writeAuditFiles(std::get<std::vector<AuditFile>>(files), messages_.prompter());
 }
 
 } // namespace kelvaron

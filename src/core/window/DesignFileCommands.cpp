@@ -1,6 +1,6 @@
 // Loading and saving the design file, with the closing steps that every load command ends with.
 #include "core/design/file/DesignFile.h"
-#include "core/platform/Prompter.h"
+#include "core/platform/FileWriting.h"
 #include "core/text/PathText.h"
 #include "core/window/MainWindowModel.h"
 
@@ -57,7 +57,7 @@ void MainWindowModel::saveDesign(const std::filesystem::path& path) {
         messages_.show("MessageErrorFileSave", pathText(path));
         return;
     case DesignWriteStatus::CannotWrite:
-        messages_.prompter().error(cannotWriteMessage(path));
+        static_cast<void>(writtenOrSaid(WriteFileStatus::CannotWrite, path, messages_.prompter()));
         return;
     }
 }

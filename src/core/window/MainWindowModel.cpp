@@ -118,8 +118,11 @@ void MainWindowModel::ButtonZZClick() {
 
 GenerationOutcome MainWindowModel::BitBtnStartClick() {
     clearList();
-    StringSink view(listText);
-    return generate(ListOutput{view, LineEnds::Lf, true});
+    ListTextSink view(listText);
+    FingerprintSink fingerprint(view);
+    const GenerationOutcome outcome = generate(ListOutput{fingerprint, LineEnds::Lf, true});
+    generatedText_ = GeneratedText{listText.revision(), fingerprint.value(), listText.empty()};
+    return outcome;
 }
 
 GenerationOutcome MainWindowModel::generateInto(const ListOutput& output) {
@@ -163,6 +166,7 @@ GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
 void MainWindowModel::clearList() {
     listText.clear();
     generation_.reset();
+    generatedText_.reset();
     generationDesignFile_.reset();
 }
 

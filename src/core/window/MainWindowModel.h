@@ -7,8 +7,10 @@
 #include "core/audit/ReportCircumstances.h"
 #include "core/design/Page.h"
 #include "core/design/StudyDesign.h"
+#include "core/document/ListText.h"
+#include "core/document/TextFingerprint.h"
+#include "core/generation/GenerateList.h"
 #include "core/i18n/FormLang.h"
-#include "core/window/GenerateList.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +22,7 @@
 namespace kelvaron {
 
 class Clock;
+struct AuditFileRequest;
 struct ExportChoice;
 class FileChooser;
 class Prompter;
@@ -75,11 +78,11 @@ public:
     MainWindowModel(Prompter& prompter, Clock& clock, TRandomGenerator& generator,
                     const FormTable& formKelvaron, const FormTable& formLang);
 
-    // What the user edits directly: the design's fields, the list options and the list view's text
-    // (the view owns that text once shown).
+    // What the user edits directly: the design's fields and the list options. `listText` is the text
+    // "Generieren" wrote; the window moves it into its list view, which owns it from then on.
     TStudyDesign design;
     ListOptions options;
-    std::string listText;
+    ListText listText;
 
     // Derives the texts that follow from the translated tables; run once the language file is applied,
     // before the first page is shown. Every front end calls it; nothing else derives these texts.
@@ -108,8 +111,6 @@ public:
 
     [[nodiscard]] Page activePage() const { return active_; }
     [[nodiscard]] const PageState& page(Page page) const { return pages_[index(page)]; }
-    // Sets the active page from the program: no leave check and no page-change rules.
-    void setActivePage(Page page) { active_ = page; }
     // Initial state of the first display: design page active, centers page hidden.
     void showFirstPage();
 
@@ -182,9 +183,9 @@ public:
     // The export command after its dialog: the view's text as it is, or a table of the list as generated.
     // A table is written only while the view shows the generated list unchanged (`listViewText`);
     // otherwise a message says why nothing was written. False when nothing was written.
-    bool exportList(const ExportChoice& choice, std::string_view listViewText);
+    bool exportList(const ExportChoice& choice, const ListText& listViewText);
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
-    bool saveReport(const std::filesystem::path& path, std::string_view listViewText,
+    bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
                     const ProgramIdentity& program);
 
     // Design file commands after their dialogs; nullopt = the dialog was cancelled. True when a design
@@ -202,18 +203,18 @@ public:
     // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change.
     [[nodiscard]] bool designUnsaved() const;
     // Whether the list view's text differs from the list as generated (an empty view when none was).
-    [[nodiscard]] bool listEdited(std::string_view listViewText) const;
+    [[nodiscard]] bool listEdited(const ListText& listViewText) const;
     // The window's caption: the form's caption, preceded by the design file's name (or "Unbenannt" for an
     // unsaved design without a file) and "*" while the design is unsaved.
     [[nodiscard]] std::string windowTitle() const;
     // Asks before `command` loses unsaved work; "Speichern" saves the design, to its file or to one chosen
     // in the save dialog of `files`. True when the command may go on.
-    [[nodiscard]] bool mayLoseWork(LosingWork command, std::string_view listViewText, FileChooser& files);
+    [[nodiscard]] bool mayLoseWork(LosingWork command, const ListText& listViewText, FileChooser& files);
     // Commands that need a list say so when the list view is empty, before anything else; true then.
     [[nodiscard]] bool refuseEmptyList(bool listViewEmpty) const;
     // True when the view shows the generated list unchanged; otherwise shows why no report or table is
     // written.
-    [[nodiscard]] bool viewShowsGeneration(std::string_view listViewText) const;
+    [[nodiscard]] bool viewShowsGeneration(const ListText& listViewText) const;
 
     [[nodiscard]] const Messages& messages() const { return messages_; }
 
@@ -240,6 +241,9 @@ private:
     void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
+    // Makes the report and tables `request` asks for of the generation in the view, then writes them;
+    // false, with the message why, when any is refused or cannot be written.
+    bool writeAuditFiles(const AuditFileRequest& request);
 
     Clock& clock_;
     TRandomGenerator& generator_;
@@ -266,6 +270,15 @@ private:
     // added to it: what an unsaved design is compared with.
     TStudyDesign savedDesign_;
     std::optional<GenerationRecord> generation_;
+    // The text the last "Generieren" wrote, whatever its outcome: its revision, its fingerprint, which
+    // tells a text edited and edited back from one that differs, and whether it was empty. None after
+    // clearList(): the view is then expected empty.
+    struct GeneratedText {
+        std::uint64_t revision = 0;
+        TextFingerprint::Value fingerprint{};
+        bool empty = true;
+    };
+    std::optional<GeneratedText> generatedText_;
     // The design file of the generation, when the design was generated as loaded or saved.
     std::optional<std::filesystem::path> generationDesignFile_;
 };

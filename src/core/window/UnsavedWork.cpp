@@ -19,8 +19,12 @@ bool MainWindowModel::leaveDesignPage() {
     return mayLeave;
 }
 
-bool MainWindowModel::listEdited(std::string_view listViewText) const {
-    return listViewText != listText;
+bool MainWindowModel::listEdited(const ListText& listViewText) const {
+    if (!generatedText_)
+        return !listViewText.empty();
+    // The same revision is the same text; a text edited and edited back has the generation's fingerprint.
+    return listViewText.revision() != generatedText_->revision &&
+           fingerprintOf(listViewText) != generatedText_->fingerprint;
 }
 
 std::string MainWindowModel::windowTitle() const {
@@ -42,7 +46,7 @@ bool MainWindowModel::refuseEmptyList(bool listViewEmpty) const {
     return true;
 }
 
-bool MainWindowModel::mayLoseWork(LosingWork command, std::string_view listViewText, FileChooser& files) {
+bool MainWindowModel::mayLoseWork(LosingWork command, const ListText& listViewText, FileChooser& files) {
     const bool edited = listEdited(listViewText);
     const bool unsaved = command != LosingWork::Generate && designUnsaved();
     if (!edited && !unsaved)

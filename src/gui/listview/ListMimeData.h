@@ -3,6 +3,8 @@
 // half the memory, and "Kopieren" converts nothing.
 #pragma once
 
+#include "core/document/ListText.h"
+
 #include <QMimeData>
 
 #include <string>
@@ -12,7 +14,9 @@ namespace kelvaron::gui {
 class ListMimeData : public QMimeData {
     Q_OBJECT
 public:
-    explicit ListMimeData(std::string cp1252);
+    explicit ListMimeData(std::string_view cp1252);
+    // The whole list: a copy of the text that shares its chunks, made in no time whatever its length.
+    explicit ListMimeData(ListText cp1252);
 
     [[nodiscard]] QStringList formats() const override;
     [[nodiscard]] bool hasFormat(const QString& mimeType) const override;
@@ -22,7 +26,7 @@ protected:
     [[nodiscard]] QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:
-    std::string text_;
+    ListText text_;
 };
 
 } // namespace kelvaron::gui

@@ -48,6 +48,15 @@ ListView::~ListView() = default;
 
 void ListView::setList(std::string_view cp1252) {
     document_.setText(cp1252);
+    listReplaced();
+}
+
+void ListView::setList(ListText&& cp1252) {
+    document_.setText(std::move(cp1252));
+    listReplaced();
+}
+
+void ListView::listReplaced() {
     caretX_.reset();
     preedit_.clear();
     draggedWord_.reset();

@@ -4,7 +4,7 @@
 // keys, mouse, wheel, clipboard, undo, its context menu and input methods.
 #pragma once
 
-#include "gui/listview/ListDocument.h"
+#include "core/document/ListDocument.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -35,10 +35,12 @@ public:
     // Shows `cp1252` (lines ended by line feeds) in place of the text before, with the caret at its start
     // and scrolled to the top. Not an edit the user can undo: the undo history starts anew with the list.
     void setList(std::string_view cp1252);
-    void clear() { setList({}); }
-    // The text as shown, with the user's edits, in Windows-1252 with line feeds: what export and print
-    // take.
-    [[nodiscard]] std::string list() const { return document_.text().all(); }
+    // The same with a generated text, taken over without a copy.
+    void setList(ListText&& cp1252);
+    void clear() { setList(std::string_view()); }
+    // The text as shown, with the user's edits, in Windows-1252 with line feeds: what export, report and
+    // print read.
+    [[nodiscard]] const ListText& list() const { return document_.text(); }
     // "Kopieren": selects the whole text and puts it on the clipboard as plain text (ListMimeData).
     void copyAll();
 
@@ -92,6 +94,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // What follows any new text: caret, scroll bars and widths start anew.
+    void listReplaced();
     // The space around the text, and the caret's width, of the platform's plain-text editor.
     static constexpr int kMargin = 4;
     static constexpr int kCaretWidth = 1;

@@ -1,8 +1,8 @@
 #include "gui/listview/ListViewAccessible.h"
 
+#include "core/document/Words.h"
 #include "gui/QtText.h"
 #include "gui/listview/ListView.h"
-#include "gui/listview/Words.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -50,6 +50,18 @@ ListView& ListViewAccessible::view() const {
     return *static_cast<ListView*>(widget());
 }
 
+ListViewAccessible::Part ListViewAccessible::accessibleWindow(std::size_t position) const {
+    const ListText& text = view().document().text();
+    position = std::min(position, text.size());
+    const std::size_t line = text.lineOf(position);
+    const std::size_t first = line > kAccessibleLines ? line - kAccessibleLines : 0;
+    const std::size_t last = std::min(line + kAccessibleLines, text.lineCount() - 1);
+    constexpr std::size_t half = kAccessibleTextLimit / 2;
+    const std::size_t from = std::max(text.lineStart(first), position > half ? position - half : 0);
+    const std::size_t to = std::min({text.lineEnd(last) + 1, text.size(), from + kAccessibleTextLimit});
+    return {from, to};
+}
+
 void* ListViewAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
@@ -69,8 +81,10 @@ QAccessible::State ListViewAccessible::state() const {
 QString ListViewAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name && view().accessibleName().isEmpty())
         return pageCaption(view());
-    if (kind == QAccessible::Value)
-        return qtText(view().list());
+    if (kind == QAccessible::Value) {
+        const Part around = accessibleWindow(view().document().selection().position);
+        return qtText(view().document().text().text(around.from, around.to));
+    }
     return QAccessibleWidget::text(kind);
 }
 
@@ -117,7 +131,8 @@ void ListViewAccessible::setCursorPosition(int position) {
 QString ListViewAccessible::text(int startOffset, int endOffset) const {
     const ListText& text = view().document().text();
     const std::size_t from = std::min(static_cast<std::size_t>(std::max(startOffset, 0)), text.size());
-    const std::size_t to = std::clamp(static_cast<std::size_t>(std::max(endOffset, 0)), from, text.size());
+    const std::size_t to = std::clamp(static_cast<std::size_t>(std::max(endOffset, 0)), from,
+                                      std::min(text.size(), from + kAccessibleTextLimit));
     return qtText(text.text(from, to));
 }
 
@@ -139,7 +154,7 @@ ListViewAccessible::Part ListViewAccessible::partAt(std::size_t position,
     case QAccessible::LineBoundary:
         return {start, std::min(text.lineEnd(line) + 1, text.size())};
     case QAccessible::NoBoundary:
-        return {0, text.size()};
+        return accessibleWindow(position);
     }
     return {position, position};
 }

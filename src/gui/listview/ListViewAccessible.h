@@ -16,6 +16,12 @@ void installListViewAccessible();
 // An offset into the list as accessibility counts it: a byte offset, held in an int.
 [[nodiscard]] int accessibleOffset(std::size_t position);
 
+// The most text assistive technology gets at once, in bytes: the value, the whole text and any range it
+// asks for are cut to this, so that a list of ten million lines never travels as one string.
+inline constexpr std::size_t kAccessibleTextLimit = 64 * 1024;
+// The lines before and after the caret's line that the value holds.
+inline constexpr std::size_t kAccessibleLines = 100;
+
 class ListViewAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -51,14 +57,18 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    [[nodiscard]] ListView& view() const;
-    // The part of the text of `boundaryType` around `position`: a character, a word, or the line (for
-    // lines, sentences and paragraphs alike).
     struct Part {
         std::size_t from = 0;
         std::size_t to = 0;
     };
+    [[nodiscard]] ListView& view() const;
+    // The part of the text of `boundaryType` around `position`: a character, a word, the line (for
+    // lines, sentences and paragraphs alike), or for the whole text the window of accessibleWindow().
     [[nodiscard]] Part partAt(std::size_t position, QAccessible::TextBoundaryType boundaryType) const;
+    // The text assistive technology gets as the value or as the whole text: the lines from
+    // kAccessibleLines before the line of `position` to as many after it, at most kAccessibleTextLimit
+    // bytes around `position`.
+    [[nodiscard]] Part accessibleWindow(std::size_t position) const;
     [[nodiscard]] QString partText(const Part& part, int* startOffset, int* endOffset) const;
 };
 

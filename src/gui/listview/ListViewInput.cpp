@@ -1,9 +1,9 @@
 // The list view's keyboard, mouse and input-method handling: each event becomes calls of the text model,
 // with the keys the platform's plain-text editor binds to them.
+#include "core/document/Words.h"
 #include "gui/QtText.h"
 #include "gui/listview/ListMimeData.h"
 #include "gui/listview/ListView.h"
-#include "gui/listview/Words.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -19,8 +19,10 @@ using test::RecordingPrinter;
 
 const std::string kSeparator = "------- Block ------";
 
-PrintSource source(std::string listText) {
-    return PrintSource{std::move(listText), "Zentrum", kSeparator, "Kelvaron - Studie.kvd"};
+PrintSource source(std::string_view listText) {
+    ListText text;
+    text.assign(listText);
+    return PrintSource{std::move(text), "Zentrum", kSeparator, "Kelvaron - Studie.kvd"};
 }
 
 // `count` patient lines of one list, a separator after every second.
@@ -381,7 +383,9 @@ TEST(TFormDruckCopyListLines, SplitsAtLineFeedsWithoutAFinalEmptyLine) {
     for (const auto& c : cases) {
         TFormDruck form;
         form.memoLines = {"alt"};
-        form.CopyListLines(c.text);
+        ListText text;
+        text.assign(c.text);
+        form.CopyListLines(text);
         EXPECT_EQ(form.memoLines, c.lines) << c.text;
     }
 }

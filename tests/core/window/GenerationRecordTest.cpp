@@ -1,8 +1,9 @@
 // The record a generation leaves beside its list text, and the window's report and tables made from it.
 #include "core/audit/ListCsv.h"
+#include "core/engine/ExportText.h"
+#include "core/generation/ListExport.h"
 #include "core/platform/FileChooser.h"
 #include "core/text/Sha256.h"
-#include "core/window/ListExport.h"
 #include "support/ModelFixture.h"
 #include "support/ScratchFolder.h"
 
@@ -100,8 +101,8 @@ TEST_F(GenerationRecordTest, QuestionsAreRecordedWithTheirAnswersAndAFailedCente
     EXPECT_EQ(second.blockSizes, (std::vector<std::int32_t>{4}));
     // Each list's seed is the one its heading prints.
     for (const auto& list : record.lists) {
-        EXPECT_NE(model.listText.find("Klinik " + list.centerNumber.substr(2) + " - Seed: (" +
-                                      std::to_string(list.seed) + ")\n"),
+        EXPECT_NE(model.listText.all().find("Klinik " + list.centerNumber.substr(2) + " - Seed: (" +
+                                            std::to_string(list.seed) + ")\n"),
                   std::string::npos);
     }
 }
@@ -161,7 +162,7 @@ TEST_F(GenerationRecordTest, OpeningADesignDropsTheRecordWithTheList) {
     model.loadDesign(design);
     EXPECT_FALSE(model.generation());
     EXPECT_FALSE(model.generationDesignFile());
-    EXPECT_FALSE(model.saveReport(folder / "bericht.txt", "", {"Kelvaron", "1.5.10", "00"}));
+    EXPECT_FALSE(model.saveReport(folder / "bericht.txt", ListText(), {"Kelvaron", "1.5.10", "00"}));
     EXPECT_EQ(prompter.texts().back(), message("MessageNoGeneratedList"));
 }
 
@@ -169,13 +170,14 @@ TEST_F(GenerationRecordTest, TablesAndReportDescribeOnlyTheListAsGenerated) {
     const auto csv = folder / "liste.csv";
     const auto report = folder / "bericht.txt";
     const ProgramIdentity program{"Kelvaron", "1.5.10", "00"};
-    EXPECT_FALSE(model.exportList({csv, ExportType::Csv}, ""));
+    EXPECT_FALSE(model.exportList({csv, ExportType::Csv}, ListText()));
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{message("MessageNoGeneratedList")});
 
     studieX();
     ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
     prompter.shown.clear();
-    const std::string edited = model.listText + "von Hand\n";
+    ListText edited = model.listText;
+    edited.append("von Hand\n");
     EXPECT_FALSE(model.exportList({csv, ExportType::Csv}, edited));
     EXPECT_FALSE(model.exportList({csv, ExportType::Redcap}, edited));
     EXPECT_FALSE(model.saveReport(report, edited, program));
@@ -185,15 +187,36 @@ TEST_F(GenerationRecordTest, TablesAndReportDescribeOnlyTheListAsGenerated) {
     // The plain text export keeps exporting the view's text.
     const auto text = folder / "liste.txt";
     EXPECT_TRUE(model.exportList({text, ExportType::Text}, edited));
-    EXPECT_EQ(readBytes(text), exportText(edited));
+    EXPECT_EQ(readBytes(text), exportText(edited.all()));
 
     prompter.shown.clear();
     EXPECT_TRUE(model.exportList({csv, ExportType::Csv}, model.listText));
     EXPECT_EQ(readBytes(csv), listCsv(*model.generation()));
     EXPECT_TRUE(model.saveReport(report, model.listText, program));
     EXPECT_TRUE(prompter.shown.empty());
-    const std::string digest = "SHA-256 der exportierten Liste: " + Sha256::hexOf(exportText(model.listText));
+    const std::string digest =
+        "SHA-256 der exportierten Liste: " + Sha256::hexOf(exportText(model.listText.all()));
     EXPECT_NE(readBytes(report).find(digest), std::string::npos);
+}
+
+TEST_F(GenerationRecordTest, AListEditedBackToTheGeneratedTextCountsAsUnchanged) {
+    studieX();
+    ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    const auto csv = folder / "liste.csv";
+    // The view's copy of the list, changed and changed back: another revision, the same bytes.
+    ListText view = std::move(model.listText);
+    const std::size_t end = view.size();
+    view.insert(end, "von Hand\n");
+    EXPECT_FALSE(model.exportList({csv, ExportType::Csv}, view));
+    view.erase(end, view.size());
+    prompter.shown.clear();
+    EXPECT_TRUE(model.exportList({csv, ExportType::Csv}, view));
+    EXPECT_TRUE(prompter.shown.empty());
+    // A text of the same length that differs in one byte is not the generated list.
+    view.erase(0, 1);
+    view.insert(0, "X");
+    EXPECT_FALSE(model.exportList({csv, ExportType::Csv}, view));
+    EXPECT_EQ(prompter.texts().back(), message("MessageListEdited"));
 }
 
 TEST_F(GenerationRecordTest, TheReportNamesTheDesignFileOnlyWhileTheDesignIsTheFilesOwn) {

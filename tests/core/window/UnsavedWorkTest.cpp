@@ -33,19 +33,19 @@ struct UnsavedWorkTest : ModelFixture, ::testing::Test {
     SaveDialog files;
 
     // A generated list in the view, as the window shows it.
-    std::string generated() {
+    ListText generated() {
         EXPECT_TRUE(model.TabSheetDesignExit());
         EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
-        return model.listText;
+        return std::move(model.listText);
     }
 };
 
 TEST_F(UnsavedWorkTest, AFreshProgramAndASavedDesignCloseWithoutAQuestion) {
     EXPECT_FALSE(model.designUnsaved());
-    EXPECT_TRUE(model.mayLoseWork(LosingWork::Close, "", files));
+    EXPECT_TRUE(model.mayLoseWork(LosingWork::Close, ListText(), files));
     EXPECT_EQ(model.windowTitle(), "Morvex Kelvaron Version 1.5");
 
-    const std::string list = generated();
+    const ListText list = generated();
     model.saveDesign(folder / "studie-x.kvd");
     EXPECT_FALSE(model.designUnsaved());
     EXPECT_EQ(model.windowTitle(), "studie-x.kvd \x96 Morvex Kelvaron Version 1.5");
@@ -82,7 +82,7 @@ TEST_F(UnsavedWorkTest, SaveWritesTheDesignToItsFileAndTheCommandGoesOn) {
     model.design.studyName = "Changed";
     prompter.losingWorkAnswers = {LosingWorkAnswer::Save};
 
-    EXPECT_TRUE(model.mayLoseWork(LosingWork::Close, "", files));
+    EXPECT_TRUE(model.mayLoseWork(LosingWork::Close, ListText(), files));
 
     ASSERT_EQ(prompter.losingWorkQuestions.size(), 1U);
     const auto& question = prompter.losingWorkQuestions[0];
@@ -99,11 +99,11 @@ TEST_F(UnsavedWorkTest, SaveWithoutAFileAsksForOneAndCancellingItKeepsTheWindowO
     model.design.studyName = "Neu";
     prompter.losingWorkAnswers = {LosingWorkAnswer::Save, LosingWorkAnswer::Save};
 
-    EXPECT_FALSE(model.mayLoseWork(LosingWork::Close, "", files)) << "the save dialog was cancelled";
+    EXPECT_FALSE(model.mayLoseWork(LosingWork::Close, ListText(), files)) << "the save dialog was cancelled";
     EXPECT_TRUE(model.designUnsaved());
 
     files.choices.push_back(folder / "neu.kvd");
-    EXPECT_TRUE(model.mayLoseWork(LosingWork::Close, "", files));
+    EXPECT_TRUE(model.mayLoseWork(LosingWork::Close, ListText(), files));
     EXPECT_EQ(files.shown, 2);
     EXPECT_TRUE(std::filesystem::exists(folder / "neu.kvd"));
 }
@@ -111,16 +111,17 @@ TEST_F(UnsavedWorkTest, SaveWithoutAFileAsksForOneAndCancellingItKeepsTheWindowO
 TEST_F(UnsavedWorkTest, CancelKeepsEverythingAndDiscardGoesOn) {
     model.design.studyName = "Neu";
     prompter.losingWorkAnswers = {LosingWorkAnswer::Cancel, LosingWorkAnswer::Discard};
-    EXPECT_FALSE(model.mayLoseWork(LosingWork::OpenDesign, "", files));
-    EXPECT_TRUE(model.mayLoseWork(LosingWork::OpenDesign, "", files));
+    EXPECT_FALSE(model.mayLoseWork(LosingWork::OpenDesign, ListText(), files));
+    EXPECT_TRUE(model.mayLoseWork(LosingWork::OpenDesign, ListText(), files));
     EXPECT_EQ(model.design.studyName, "Neu");
     EXPECT_EQ(files.shown, 0);
 }
 
 TEST_F(UnsavedWorkTest, AListEditedByHandIsNamedInTheQuestion) {
-    const std::string list = generated();
+    const ListText list = generated();
     model.saveDesign(folder / "a.kvd");
-    const std::string edited = list + "Notiz";
+    ListText edited = list;
+    edited.append("Notiz");
     struct Case {
         LosingWork command;
         bool designChanged;

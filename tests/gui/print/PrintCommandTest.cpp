@@ -1,5 +1,5 @@
 // `kelvaron-cli print` end to end: the PDF files it writes, read back with poppler's pdftotext.
-#include "cli/PrintCommand.h"
+#include "cli/print/PrintCommand.h"
 
 #include "PdfText.h"
 #include "cli/Cli.h"

@@ -1,5 +1,5 @@
 // The window's print command: "Drucken" opens the print dialog and prints the list view's text.
-#include "gui/print/QtFormDruck.h"
+#include "gui/QtFormDruck.h"
 
 #include "PdfText.h"
 #include "core/text/PathText.h"

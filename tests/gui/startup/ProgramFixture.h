@@ -188,7 +188,7 @@ protected:
             click("BitBtnNext");
         EXPECT_EQ(get<QTabWidget>("PageControl1").currentIndex(), static_cast<int>(Page::Liste));
         click("BitBtnStart");
-        return QString::fromStdString(utf8FromCp1252(window().listViewText())).split(QLatin1Char('\n'));
+        return QString::fromStdString(utf8FromCp1252(window().listViewText().all())).split(QLatin1Char('\n'));
     }
 
 private:
