@@ -1,12 +1,8 @@
 #include "cli/CliCommon.h"
 
+#include "cli/ThisProcess.h"
+
 namespace kelvaron::cli {
-namespace {
-
-// The running program file, as the system names it.
-constexpr std::string_view kProgramFile = "/proc/self/exe";
-
-} // namespace
 
 bool wantsHelp(std::span<const std::string> args) {
     for (const auto& arg : args) {
@@ -26,13 +22,11 @@ int printNotAvailable(std::ostream& err) {
 }
 
 ProgramIdentity cliProgramIdentity() {
-    return programIdentity("kelvaron-cli", KELVARON_VERSION, std::filesystem::path(kProgramFile));
+    return programIdentity("kelvaron-cli", KELVARON_VERSION, runningProgramFile());
 }
 
 std::filesystem::path runningProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink(kProgramFile, error);
-    return error ? std::filesystem::path() : program.parent_path();
+    return runningProgramFile().parent_path();
 }
 
 } // namespace kelvaron::cli

@@ -82,7 +82,7 @@ bool takeListArgument(std::span<const std::string> args, std::size_t& i, Generat
     } else if (arg == "--no-seed") {
         options.printSeed = false;
     } else if (!haveDesign && !arg.empty() && arg.front() != '-') {
-        options.design = arg;
+        options.design = pathFromUtf8(arg);
         haveDesign = true;
     } else {
         return false;
@@ -107,7 +107,7 @@ std::optional<GenerateOptions> parseGenerateOptions(std::span<const std::string>
             else if (args[i] == "--redcap")
                 target = &options.redcap;
             if (target) {
-                *target = args[++i];
+                *target = pathFromUtf8(args[++i]);
                 continue;
             }
         }

@@ -33,7 +33,7 @@ std::optional<VerifyOptions> parseVerifyOptions(std::span<const std::string> arg
         if (takeListArgument(args, i, options.list, haveDesign))
             continue;
         if (haveDesign && !haveList && !args[i].empty() && args[i].front() != '-') {
-            options.listFile = args[i];
+            options.listFile = pathFromUtf8(args[i]);
             haveList = true;
             continue;
         }

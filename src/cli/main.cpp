@@ -1,12 +1,14 @@
 #include "cli/Cli.h"
 #include "cli/PrintProgram.h"
+#include "cli/ThisProcess.h"
 #include "core/i18n/LanguageFolder.h"
 
 #include <iostream>
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    kelvaron::cli::useBinaryStandardStreams();
+    const std::vector<std::string> args = kelvaron::cli::utf8Arguments(argc, argv);
     const auto programFolder = kelvaron::cli::runningProgramFolder();
     return kelvaron::cli::runCli(
         args, std::cout, std::cerr,

@@ -1,6 +1,7 @@
 // The tool's audit commands: --version, the report and tables beside a generated list, and verify.
 #include "RunCli.h"
 #include "cli/Cli.h"
+#include "cli/ThisProcess.h"
 #include "core/text/Sha256.h"
 #include "support/ScratchFolder.h"
 
@@ -50,7 +51,9 @@ std::string reportValue(const std::string& report, const std::string& label) {
 TEST(AuditCommands, VersionNamesTheProgramItsVersionAndTheDigestOfItsFile) {
     const auto result = run({"--version"});
     EXPECT_EQ(result.exitCode, 0);
-    const std::string digest = Sha256::hexOf(test::readBytes("/proc/self/exe"));
+    const auto program = runningProgramFile();
+    EXPECT_EQ(program.stem(), "cli_tests");
+    const std::string digest = Sha256::hexOf(test::readBytes(program));
     EXPECT_EQ(result.out, "kelvaron-cli 1.5.10\nSHA-256: " + digest + "\n");
     EXPECT_EQ(run({"--version", "extra"}).exitCode, kExitUsage);
 }

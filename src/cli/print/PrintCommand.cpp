@@ -2,6 +2,7 @@
 
 #include "cli/CliPrompter.h"
 #include "core/print/TFormDruck.h"
+#include "core/text/PathText.h"
 #include "gui/print/PdfList.h"
 #include "gui/print/ShortDate.h"
 
@@ -81,7 +82,7 @@ std::optional<PrintOptions> parsePrintOptions(std::span<const std::string> args,
         if (arg == "--landscape") {
             options.landscape = true;
         } else if (arg == "--pdf" && i + 1 < args.size() && !args[i + 1].empty()) {
-            options.pdf = args[++i];
+            options.pdf = pathFromUtf8(args[++i]);
             havePdf = true;
         } else {
             err << "kelvaron-cli print: unexpected argument '" << arg << "' (see --help)\n";

@@ -1,6 +1,7 @@
 // kelvaron-print: the `print` command of kelvaron-cli, which runs this program for it. The arguments are
 // those after "print".
 #include "cli/CliCommon.h"
+#include "cli/ThisProcess.h"
 #include "cli/print/PrintCommand.h"
 #include "core/i18n/LanguageFolder.h"
 
@@ -8,7 +9,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    kelvaron::cli::useBinaryStandardStreams();
+    const std::vector<std::string> args = kelvaron::cli::utf8Arguments(argc, argv);
     return kelvaron::cli::runPrintCommand(
         args, std::cout, std::cerr,
         kelvaron::languageFolder(kelvaron::cli::runningProgramFolder(),

@@ -29,14 +29,19 @@ fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// A name that no other writer uses at the same time; creation with O_EXCL settles any remaining clash.
+// A name that no other writer uses at the same time; creating the file only when it is new settles any
+// remaining clash.
 fs::path temporaryName(const fs::path& target, unsigned attempt) {
     static std::atomic<std::uint32_t> counter{0};
     const auto ticks =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::string suffix = "." + std::to_string(calls::processId()) + "-" + std::to_string(counter++) +
                                "-" + std::to_string((ticks + attempt) % 1000000) + ".tmp";
-    return folderOf(target) / ("." + target.filename().string() + suffix);
+    // Joined as paths, not as narrow strings: on Windows the name may hold characters outside the code page.
+    fs::path name(".");
+    name += target.filename();
+    name += suffix;
+    return folderOf(target) / name;
 }
 
 } // namespace

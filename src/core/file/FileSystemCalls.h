@@ -1,6 +1,6 @@
 // The operating system's file calls that the all-or-nothing writes need and the standard library lacks
 // (creating a file only when it is new, flushing it to the disk, the write check of the effective user).
-// One implementation per platform: FileSystemCallsPosix.cpp.
+// One implementation per platform: FileSystemCallsPosix.cpp, FileSystemCallsWin32.cpp.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "core/i18n/Translator.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace kelvaron {
@@ -20,10 +19,6 @@ std::filesystem::path userConfigFolder(const char* xdgConfigHome, const char* ho
     if (isAbsoluteFolder(home))
         return std::filesystem::path(home) / ".config" / "kelvaron";
     return {};
-}
-
-std::filesystem::path userConfigFolderOfThisProcess() {
-    return userConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 std::filesystem::path languageFolder(const std::filesystem::path& programDir,

@@ -12,7 +12,8 @@ namespace kelvaron {
 // The arguments are the variables' values, nullptr when unset.
 [[nodiscard]] std::filesystem::path userConfigFolder(const char* xdgConfigHome, const char* home);
 
-// userConfigFolder() of this process's environment.
+// The user's folder of this process: userConfigFolder() of its environment; on Windows
+// "%APPDATA%\Kelvaron" (empty when APPDATA is unset or relative).
 [[nodiscard]] std::filesystem::path userConfigFolderOfThisProcess();
 
 // The folder whose KelvaronLang.ini applies: userFolder when a file of that name is there (readable or
