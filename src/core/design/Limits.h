@@ -8,7 +8,11 @@ namespace kelvaron::limits {
 
 inline constexpr std::int32_t kMaxArms = 65536; // the allocation's quota table
 inline constexpr std::int32_t kMaxCenters = 65536;
-inline constexpr std::int64_t kMaxPatientLines = 10'000'000;             // the study, or all centers together
+inline constexpr std::int64_t kMaxPatientLines = 10'000'000; // the study, or all centers or strata together
+inline constexpr std::int32_t kMaxFactors = 8;               // stratification factors of a design
+inline constexpr std::int32_t kMinLevels = 2;                // levels of one factor
+inline constexpr std::int32_t kMaxLevels = 26;
+inline constexpr std::int64_t kMaxStrata = 65536; // lists of one generation: centers times level combinations
 inline constexpr std::int64_t kMaxListTextBytes = std::int64_t{1} << 30; // the whole list text, 1 GiB
 
 } // namespace kelvaron::limits

@@ -25,6 +25,25 @@ struct TStudyCenter {
     bool operator==(const TStudyCenter&) const = default;
 };
 
+// One level of a stratification factor: the code a data-capture system stores for it (a whole number
+// from 0, unique within its factor) and the label the list and the printed form show.
+struct TStratumLevel {
+    std::string code;
+    std::string label;
+    bool operator==(const TStratumLevel&) const = default;
+};
+
+// A prognostic factor the lists are stratified by, e.g. "Geschlecht" with the variable name `sex`.
+// `levelCount` is the number of levels as typed; `levels` is brought to it as `centers` is brought to the
+// center count.
+struct TStratumFactor {
+    std::string name;
+    std::string variable;
+    std::string levelCount;
+    KeptList<TStratumLevel> levels{0};
+    bool operator==(const TStratumFactor&) const = default;
+};
+
 enum class BlockMode { Fixed, Variable };
 
 // The state of a freshly started program: the two lists hold two entries with empty texts each.
@@ -41,6 +60,14 @@ struct TStudyDesign {
     std::string minBlockSize;
     std::string maxBlockSize;
     std::string seed;
+    // "Weitere Strata": the lists are stratified by the factors as well (and by the centers when
+    // perCenterLists is on). A design without it is the unstratified design of old files.
+    bool moreStrata = false;
+    std::string factorCount;
+    KeptList<TStratumFactor> factors{0};
+    // "Patienten je Stratum": the length of every stratum's list; empty means the center's planned size
+    // (per-center lists) or the patient count (one list for the study).
+    std::string patientsPerStratum;
     bool operator==(const TStudyDesign&) const = default;
 };
 
@@ -57,6 +84,11 @@ struct WorkingValues {
     std::int32_t ratioSum = 0;
     // The seed the list is generated from and printed with: the design's seed without its sign.
     std::int32_t listSeed = 0;
+    // The strata, converted by the strata checks: the code of every level of every factor (factor 1
+    // first; empty unless "Weitere Strata" is on with factors), and "Patienten je Stratum" (0 when empty:
+    // each stratum's list is as long as its center's or the study's).
+    std::vector<std::vector<std::int32_t>> levelCodes;
+    std::int32_t patientsPerStratum = 0;
     bool operator==(const WorkingValues&) const = default;
 };
 

@@ -89,6 +89,35 @@ constexpr std::array kEntries = {
         "Die Randomisierungsliste würde mehr als 1 GB Text umfassen - bitte kürzere Beschreibungen "
         "verwenden!",
         Plain},
+    // The stratification factors: their rules, the limits of the strata and the file's section.
+    CatalogueEntry{"MessageFactorCount", "Gültige Anzahl für Faktoren eingeben (0 bis 8)!", Plain},
+    CatalogueEntry{
+        "MessageFactorVariable",
+        "Der Variablenname muß mit einem Buchstaben beginnen und darf nur Buchstaben, Ziffern und _ "
+        "enthalten. Faktor",
+        Plain},
+    CatalogueEntry{"MessageFactorVariableReserved",
+                   "Der Variablenname ist einer Spalte der Tabellen vorbehalten (auch jeder Name, der mit "
+                   "redcap_ beginnt). Faktor",
+                   Plain},
+    CatalogueEntry{"MessageFactorVariableTwice", "Der Variablenname kommt mehrfach vor. Faktor", Plain},
+    CatalogueEntry{"MessageFactorLevelCount", "Ein Faktor muß 2 bis 26 Stufen haben. Faktor", Plain},
+    CatalogueEntry{"MessageLevelCode", "Der Code einer Stufe muß eine ganze Zahl ab 0 sein. Faktor", Plain},
+    CatalogueEntry{"MessageLevelCodeTwice", "Der Code einer Stufe kommt im Faktor mehrfach vor. Faktor",
+                   Plain},
+    CatalogueEntry{"MessagePatientsPerStratum", "Gültige Patientenzahl je Stratum eingeben!", Plain},
+    CatalogueEntry{"MessageStrataCountRange",
+                   "Es darf höchstens 65536 Strata geben (Zentren mal Kombinationen der Faktorstufen).",
+                   Plain},
+    CatalogueEntry{"MessageStrataTooLong",
+                   "Alle Strata zusammen dürfen höchstens 10000000 Patienten umfassen.", Plain},
+    CatalogueEntry{"MessageStrataBlocks",
+                   "%1 Strata mit der kleinsten Blockgröße %2 brauchen mindestens %3 Patienten, geplant sind "
+                   "%4. Viele Blöcke blieben unvollständig. Abbrechen?",
+                   Question},
+    CatalogueEntry{"MessageErrorStrataSection",
+                   "Der Abschnitt Strata der Datei ist beschädigt, die Datei wurde nicht geladen:", Plain},
+    CatalogueEntry{"LabelStratum", "Stratum", None},
     // Refusals of the REDCap table, and the labels of the generation report (never shown as messages).
     CatalogueEntry{"MessageRedcapCenterNumber",
                    "Die REDCap-Tabelle wurde nicht geschrieben: Die Zentrumsnummer muß eine ganze Zahl ab 1 "

@@ -31,6 +31,9 @@ bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
         case DesignReadStatus::TooManyEntries:
             messages_.show("MessageErrorFileContent", pathText(*path));
             break;
+        case DesignReadStatus::DamagedStrata:
+            messages_.show("MessageErrorStrataSection", pathText(*path));
+            break;
         }
     }
     CheckBoxZentrenClick();

@@ -14,6 +14,7 @@ enum class [[nodiscard]] DesignReadStatus{
     CannotOpen,     // the file exists but cannot be read or is too large; the design is unchanged
     TooManyEntries, // Arme/Anzahl or Zentren/Anzahl is above what a list can hold; the design is unchanged
     NotADesign,     // the file holds none of the design file's sections; the design is unchanged
+    DamagedStrata,  // the Strata section cannot be read as factors and levels; the design is unchanged
 };
 
 // Loads the design from `path`. A missing file and absent keys give the defaults of a design file (empty
