@@ -1,6 +1,7 @@
 // The design file (.kvd): the texts of a study design stored as an INI profile file with the sections
-// Design, Arme, Zentren, Bloecke and Zufall. Nothing is validated on saving or loading; number fields
-// travel as the texts the user typed.
+// Design, Arme, Zentren, Bloecke and Zufall, and Strata for a design with stratification factors
+// (StrataSection.h). Nothing is validated on saving or loading but the Strata section's list lengths and
+// level codes; number fields travel as the texts the user typed.
 #pragma once
 
 #include "core/design/StudyDesign.h"
