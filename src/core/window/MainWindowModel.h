@@ -202,7 +202,8 @@ public:
 
     // Unsaved work (UnsavedWork.cpp). The design is unsaved when it differs from the file it was last
     // loaded from or saved to, or, without a file, from the design of a freshly started program; what the
-    // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change.
+    // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change until
+    // a list is generated from a seed that no design file holds.
     [[nodiscard]] bool designUnsaved() const;
     // Whether the list view's text differs from the list as generated (an empty view when none was).
     [[nodiscard]] bool listEdited(const ListText& listViewText) const;
