@@ -96,6 +96,22 @@ TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksAnUnsavedDesign) {
     EXPECT_EQ(model.windowTitle(), "studie-x.kvd \x96 Morvex Kelvaron Version 1.5");
 }
 
+// A file that cannot be opened, or is no design, changes nothing: the title keeps the design's file, and
+// the design is as saved or unsaved as before.
+TEST_F(UnsavedWorkTest, AFailedOpenKeepsTheDesignFileInTheTitle) {
+    model.saveDesign(folder / "studie-x.kvd");
+    writeBytes(folder / "brief.kvd", "Sehr geehrte Damen und Herren,\r\n");
+    const std::filesystem::path refused[] = {folder / "brief.kvd", folder.path()};
+    for (const auto& path : refused) {
+        EXPECT_FALSE(model.loadDesign(path)) << path;
+        EXPECT_EQ(model.windowTitle(), "studie-x.kvd \x96 Morvex Kelvaron Version 1.5") << path;
+    }
+    model.design.studyName = "X";
+    EXPECT_FALSE(model.loadDesign(folder / "brief.kvd"));
+    EXPECT_EQ(model.windowTitle(), "studie-x.kvd* \x96 Morvex Kelvaron Version 1.5");
+    EXPECT_EQ(prompter.shown.size(), 3U);
+}
+
 TEST_F(UnsavedWorkTest, SaveWritesTheDesignToItsFileAndTheCommandGoesOn) {
     model.saveDesign(folder / "a.kvd");
     model.design.studyName = "Changed";
