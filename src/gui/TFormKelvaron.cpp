@@ -201,6 +201,8 @@ void TFormKelvaron::FormShow() {
     emit firstShowing();
     applyFormTexts(*this, formKelvaron_);
     model_.applyTranslation();
+    files_.setDialogTexts(
+        {model_.messages().text("ExportDialogTitle"), model_.messages().text("AllFilesFilter")});
     w_.labelMinMaxSeed->setText(qtText(model_.derivedTexts().seedRangeLabel));
     run([this] {
         model_.showFirstPage();
