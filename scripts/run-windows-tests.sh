@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows tests: cross-builds Kelvaron with the preset "windows", runs every core and tool test
-# program under Wine, and compares kelvaron-cli.exe with the Linux tool on the golden designs and on
-# random ones (scripts/compare-windows-cli.sh). Run as root on a machine without the packages.
+# The Windows tests: cross-builds Kelvaron with the preset "windows" (against Qt for Windows, built once
+# into its cache by scripts/build-qt-windows.sh), runs every core and tool test program under Wine,
+# compares kelvaron-cli.exe with the Linux tool on the golden designs and on random ones
+# (scripts/compare-windows-cli.sh). Run as root on a machine without the packages.
 # COUNT random designs (default 300).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver --wait
 fi
 
+scripts/build-qt-windows.sh
 cmake --workflow --preset windows
 
 # Cases that test what only POSIX systems have: Unix paths as the configuration folder, and a file
@@ -41,7 +43,7 @@ wineserver --wait
 # The Linux tool to compare with: the plain Release build CI makes anyway.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target kelvaron-cli
-scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli build/windows/src/cli/kelvaron-cli.exe "$count" ||
+scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli build/windows/bin/kelvaron-cli.exe "$count" ||
     failed+=(compare-windows-cli)
 
 echo "run-windows-tests: $(($(date +%s) - start)) s"
