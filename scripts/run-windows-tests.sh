@@ -2,7 +2,9 @@
 # The Windows tests: cross-builds Kelvaron with the preset "windows" (against Qt for Windows, built once
 # into its cache by scripts/build-qt-windows.sh), runs every core and tool test program under Wine,
 # compares kelvaron-cli.exe with the Linux tool on the golden designs and on random ones
-# (scripts/compare-windows-cli.sh). Run as root on a machine without the packages.
+# (scripts/compare-windows-cli.sh), and starts the window under Wine and Xvfb, which generates and
+# exports the bundled example's list (scripts/test-windows-window.sh). Run as root on a machine without
+# the packages.
 # COUNT random designs (default 300).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +47,7 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target kelvaron-cli
 scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli build/windows/bin/kelvaron-cli.exe "$count" ||
     failed+=(compare-windows-cli)
+scripts/test-windows-window.sh build/release/src/cli/kelvaron-cli || failed+=(test-windows-window)
 
 echo "run-windows-tests: $(($(date +%s) - start)) s"
 if [ ${#failed[@]} -ne 0 ]; then
