@@ -3,7 +3,8 @@
 # beside its DLLs, digest and language file) opens the bundled example named on its command line, passes
 # its start-up checks (the self-test dialog comes and goes, and only then the design is opened), generates
 # the list on the page "Liste ausgeben" (Alt+G) and exports it (Alt+E) through the system's save dialog.
-# The export must equal the Linux tool's export of the same design byte for byte. Then kelvaron-cli.exe
+# The export must equal the Linux tool's export of the same design byte for byte. A copy whose digest
+# file does not match is refused with the integrity check's message. Then kelvaron-cli.exe
 # prints the same list through kelvaron-print.exe into a PDF file (Qt under Wine needs a screen even to
 # draw offscreen). Runs on an Xvfb screen of its own and drives the window with xdotool.
 # Usage: scripts/test-windows-window.sh LINUX_CLI [SCREENSHOT.png]
@@ -127,6 +128,27 @@ if ! cmp "$folder/Liste-linux.txt" "$folder/Liste.txt"; then
     diff <(cat -A "$folder/Liste-linux.txt") <(cat -A "$folder/Liste.txt") | head -n 20 >&2
     fail "the window's export differs from the Linux export"
 fi
+# A copy of the program folder whose digest no longer matches kelvaron.exe: the integrity check stops the
+# program with its message before the self-test.
+copy="$work/Programm"
+cp -r "$root/build/windows/bin" "$copy"
+printf '%064d  kelvaron.exe\n' 0 >"$copy/kelvaron.sha256"
+(cd "$folder" && exec env -u QT_QPA_PLATFORM wine "$copy/kelvaron.exe" "$example") &
+kelvaron=$!
+box=$(wait_for_window '^Kelvaron$' 120) || fail "a changed program file was not refused"
+if xdotool search --onlyvisible --name '^Selbsttest$' >/dev/null 2>&1; then
+    fail "the self-test ran although the program file was refused"
+fi
+xdotool mousemove --window "$box" 10 10 click 1
+sleep 1
+xdotool key Return
+for ((tick = 0; tick < 300; tick++)); do
+    kill -0 "$kelvaron" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$kelvaron" 2>/dev/null && fail "kelvaron.exe went on after refusing its program file"
+kelvaron=
+
 # The print program beside the tool, with Qt's offscreen platform.
 (cd "$folder" && wine "$root/build/windows/bin/kelvaron-cli.exe" print "$example" --pdf Liste.pdf) ||
     fail "kelvaron-cli.exe print failed"
