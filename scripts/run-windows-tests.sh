@@ -45,8 +45,8 @@ wineserver --wait
 # The Linux tool to compare with: the plain Release build CI makes anyway.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target kelvaron-cli
-scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli build/windows/bin/kelvaron-cli.exe "$count" ||
-    failed+=(compare-windows-cli)
+scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli \
+    "$KELVARON_WINDOWS_PROGRAM_DIR/kelvaron-cli.exe" "$count" || failed+=(compare-windows-cli)
 scripts/test-windows-window.sh build/release/src/cli/kelvaron-cli || failed+=(test-windows-window)
 
 echo "run-windows-tests: $(($(date +%s) - start)) s"

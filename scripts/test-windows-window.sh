@@ -18,9 +18,9 @@ if [ -z "${KELVARON_WINDOW_TEST_SCREEN:-}" ]; then
 fi
 linux_cli=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
-program="$root/build/windows/bin/kelvaron.exe"
-example=studie-x.kvd
 source scripts/windows-env.sh
+program="$root/$KELVARON_WINDOWS_PROGRAM_DIR/kelvaron.exe"
+example=studie-x.kvd
 export WINEPREFIX=$KELVARON_WINEPREFIX WINEDEBUG=-all
 # Without Wine's own fonts in the prefix Qt falls back to a serif font.
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
@@ -131,7 +131,7 @@ fi
 # A copy of the program folder whose digest no longer matches kelvaron.exe: the integrity check stops the
 # program with its message before the self-test.
 copy="$work/Programm"
-cp -r "$root/build/windows/bin" "$copy"
+cp -r "$root/$KELVARON_WINDOWS_PROGRAM_DIR" "$copy"
 printf '%064d  kelvaron.exe\n' 0 >"$copy/kelvaron.sha256"
 (cd "$folder" && exec env -u QT_QPA_PLATFORM wine "$copy/kelvaron.exe" "$example") &
 kelvaron=$!
@@ -150,7 +150,7 @@ kill -0 "$kelvaron" 2>/dev/null && fail "kelvaron.exe went on after refusing its
 kelvaron=
 
 # The print program beside the tool, with Qt's offscreen platform.
-(cd "$folder" && wine "$root/build/windows/bin/kelvaron-cli.exe" print "$example" --pdf Liste.pdf) ||
+(cd "$folder" && wine "${program%/*}/kelvaron-cli.exe" print "$example" --pdf Liste.pdf) ||
     fail "kelvaron-cli.exe print failed"
 [ "$(head -c 5 "$folder/Liste.pdf")" = "%PDF-" ] || fail "kelvaron-print.exe wrote no PDF file"
 
