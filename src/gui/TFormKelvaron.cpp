@@ -6,13 +6,13 @@
 #include "gui/ClickableLabel.h"
 #include "gui/FormTexts.h"
 #include "gui/ProgressDialog.h"
+#include "gui/QtPath.h"
 #include "gui/QtText.h"
 #include "gui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFocusEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -288,9 +288,8 @@ void TFormKelvaron::BitBtnReportClick() {
     if (!path)
         return;
     ProgressDialog progress(*this, qtText(model_.messages().text("ProgressReport")), progressDelay_);
-    const ProgramIdentity program = programIdentity(
-        std::string(fixed::kBoxTitle), KELVARON_VERSION,
-        std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()));
+    const ProgramIdentity program = programIdentity(std::string(fixed::kBoxTitle), KELVARON_VERSION,
+                                                    localPath(QCoreApplication::applicationFilePath()));
     static_cast<void>(model_.saveReport(*path, listViewText(), program, &progress));
 }
 
