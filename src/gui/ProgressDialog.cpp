@@ -13,6 +13,15 @@ namespace {
 constexpr int kSteps = 1000;
 constexpr qint64 kRepaintMs = 50;
 
+// Escape does not hide the dialog: the command finishes what it has begun, and the bar shows it.
+class CommandProgressDialog final : public QProgressDialog {
+public:
+    CommandProgressDialog(const QString& label, QWidget* parent)
+        : QProgressDialog(label, QString(), 0, kSteps, parent,
+                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+    void reject() override {}
+};
+
 } // namespace
 
 ProgressDialog::ProgressDialog(QWidget& window, QString label, std::chrono::milliseconds delay)
@@ -37,8 +46,7 @@ void ProgressDialog::advance(std::uint64_t done, std::uint64_t total) {
 
 void ProgressDialog::show() {
     // No cancel button and no close button: the command finishes what it has begun.
-    dialog_ = std::make_unique<QProgressDialog>(label_, QString(), 0, kSteps, &window_,
-                                                Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog_ = std::make_unique<CommandProgressDialog>(label_, &window_);
     dialog_->setObjectName(QStringLiteral("ProgressDialog"));
     dialog_->setWindowTitle(qtText(fixed::kBoxTitle));
     dialog_->setWindowModality(Qt::WindowModal);
