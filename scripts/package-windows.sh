@@ -85,10 +85,16 @@ for file in "${required[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] || fail "missing from the build: ${missing[*]}"
 
-# The digest must be the one of the program file packaged: the start-up check compares them.
+# The programs and DLLs are stripped of their symbols, as the Linux installation strips its programs, and
+# the digest is then written again for the stripped program file, as the build writes it (after checking
+# that the build's digest was the build's program's).
 if [ -f "$stage/kelvaron.exe" ]; then
     (cd "$stage" && sha256sum --check --quiet kelvaron.sha256) ||
         fail "kelvaron.sha256 does not match kelvaron.exe"
+fi
+find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+if [ -f "$stage/kelvaron.exe" ]; then
+    cmake -DPROGRAM="$stage/kelvaron.exe" -DDIGEST_FILE="$stage/kelvaron.sha256" -P src/app/WriteDigest.cmake
 fi
 
 # Every DLL a program or DLL loads that comes from the cross compiler or from Qt must be in the package;

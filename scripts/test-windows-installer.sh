@@ -38,6 +38,8 @@ with_window=no
 # A new prefix, without Wine's menu entries on this machine and without its Mono and Gecko installers.
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 wineboot --init >/dev/null 2>&1
+# Every Windows user has the key of the user's own file types; a new Wine prefix lacks it.
+wine reg add 'HKCU\Software\Classes' /f >/dev/null 2>&1
 wineserver --wait
 
 windows_path() { winepath -w "$1" 2>/dev/null; }
