@@ -39,6 +39,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 The Kelvaron develo
 Var AllUsers
 
 !define MUI_ABORTWARNING
+; The MIT licence asks for no consent: the page shows it, and "Next" goes on.
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceNote)"
 !insertmacro MUI_PAGE_LICENSE "${KELVARON_STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -49,6 +52,8 @@ Var AllUsers
 
 LangString DesignFileType ${LANG_GERMAN} "Kelvaron-Studiendesign"
 LangString DesignFileType ${LANG_ENGLISH} "Kelvaron study design"
+LangString LicenceNote ${LANG_GERMAN} "Kelvaron steht unter der MIT-Lizenz. Die Lizenzen der mitgelieferten Bibliotheken stehen in THIRD-PARTY-NOTICES.txt im Installationsordner."
+LangString LicenceNote ${LANG_ENGLISH} "Kelvaron is under the MIT License. The licences of the libraries it ships are in THIRD-PARTY-NOTICES.txt in the installation folder."
 LangString NeedsAdministrator ${LANG_GERMAN} "Kelvaron ist für alle Benutzer installiert. Nur ein Administrator kann es entfernen."
 LangString NeedsAdministrator ${LANG_ENGLISH} "Kelvaron is installed for all users. Only an administrator can remove it."
 
