@@ -10,7 +10,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-source scripts/windows-env.sh
 scripts/package-windows.sh
 
 fail() {
@@ -99,7 +98,7 @@ check_installation() {
             fail "$mode: .kvd files open with '$command'"
     fi
 
-    local cli="$install_dir/kelvaron-cli.exe" design name status
+    local cli="$install_dir/kelvaron-cli.exe" design name status examples=0
     wine "$cli" selftest >/dev/null || fail "$mode: the installed kelvaron-cli.exe fails its self-test"
     for design in "$install_dir"/examples/*.kvd; do
         name=$(basename "$design" .kvd)
@@ -110,8 +109,9 @@ check_installation() {
         cmp "$work/linux/$name.txt" "$work/windows/$name.txt" || fail "$mode: $name.kvd: the list differs"
         cmp "$work/linux/$name.out" "$work/windows/$name.out" || fail "$mode: $name.kvd: the output differs"
         rm "$work/windows/$name.txt"
+        examples=$((examples + 1))
     done
-    echo "the installed kelvaron-cli.exe gives the Linux lists of $(ls "$install_dir"/examples/*.kvd | wc -l) examples"
+    echo "the installed kelvaron-cli.exe gives the Linux lists of $examples examples"
     if [ $with_window = yes ]; then
         # kelvaron-print.exe loads the installed Qt and its plugins.
         xvfb-run -a wine "$cli" print "$(windows_path "$install_dir/examples/multicenter.kvd")" \
