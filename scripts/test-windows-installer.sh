@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Tests the Windows installer (scripts/package-windows.sh builds it) under Wine, in a fresh Wine prefix
 # of its own, once for the current user (/CurrentUser) and once for all users (Wine's user is an
-# administrator): the silent installation (/S) holds exactly the files of the portable zip; the installed
-# kelvaron-cli.exe passes its self-test and gives the bundled examples' lists byte for byte as the Linux
-# tool does; with the window, the Start-menu entry exists, .kvd files open in kelvaron.exe and the
-# installed kelvaron-cli.exe prints through kelvaron-print.exe and the installed Qt; the uninstaller leaves
-# no file and no registry key behind, but its own temporary copy, which Windows deletes at its next start.
+# administrator): the silent installation (/S), made twice as an update over itself, holds exactly the
+# files of the portable zip; the installed kelvaron-cli.exe passes its self-test and gives the bundled
+# examples' lists byte for byte as the Linux tool does; with the window, the Start-menu entry exists,
+# .kvd files open in kelvaron.exe and the installed kelvaron-cli.exe prints through kelvaron-print.exe and
+# the installed Qt; the uninstaller leaves no file and no registry key behind, but its own temporary
+# copy, which Windows deletes at its next start.
 # Usage: scripts/test-windows-installer.sh [LINUX_CLI]   (default: build/release/src/cli/kelvaron-cli)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,6 +79,11 @@ snapshot >"$before"
 check_installation() {
     local mode=$1 options=$2 install_dir=$3 start_menu=$4 root_key=$5
     echo "== the installer, $mode"
+    # The second run installs over the first, as an update does: it removes the first one's files with
+    # its uninstaller before it installs its own.
+    # shellcheck disable=SC2086
+    wine "$installer" /S $options
+    wineserver --wait
     # shellcheck disable=SC2086
     wine "$installer" /S $options
     wineserver --wait
