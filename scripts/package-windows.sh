@@ -73,7 +73,7 @@ done
 # Windows line ends in the texts a user reads.
 cp lang/de/KelvaronLang.ini "$stage/KelvaronLang.ini"
 mkdir -p "$stage/lang" "$stage/examples"
-cp -r lang/de lang/en "$stage/lang/"
+cp -r lang/. "$stage/lang/"
 cp docs/manual/kelvaron-manual.html "$stage/"
 cp examples/*.kvd "$stage/examples/"
 sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"
