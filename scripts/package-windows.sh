@@ -25,16 +25,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 with_window=$(sed -n 's/^KELVARON_BUILD_GUI:BOOL=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 
-# The programs and what they load lie together in one folder of the build (bin/); a build without the
-# window has the tool in src/cli/.
-programs=
-for folder in "$build/bin" "$build/src/cli"; do
-    if [ -f "$folder/kelvaron-cli.exe" ]; then
-        programs=$folder
-        break
-    fi
-done
-[ -n "$programs" ] || fail "the build has no kelvaron-cli.exe"
+# The programs and what they load lie together in one folder of the build.
+programs=$KELVARON_WINDOWS_PROGRAM_DIR
+[ -f "$programs/kelvaron-cli.exe" ] || fail "the build has no $programs/kelvaron-cli.exe"
 
 # Every file the packages must hold, relative to the installation folder. The window's files are required
 # whenever the build has the window (KELVARON_BUILD_GUI); a tool-only build packages the tool alone.
