@@ -5,8 +5,8 @@
 #           window), platforms/qoffscreen.dll (kelvaron-print, which draws without a screen),
 #           styles/qwindowsvistastyle.dll, translations/qtbase_de.qm (the German texts of Qt's dialogs)
 #           and qt.conf, which points Qt at that translations folder
-#   MinGW:  libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll, which the Qt DLLs link
-# The programs themselves carry the MinGW runtime inside (see cmake/mingw-w64-x86_64.cmake).
+#   MinGW:  libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll, which the Qt DLLs, kelvaron.exe and
+#           kelvaron-print.exe link (kelvaron-cli.exe carries its runtime inside)
 set(kelvaron_qt_prefix "${QT6_INSTALL_PREFIX}")
 if(NOT kelvaron_qt_prefix)
     set(kelvaron_qt_prefix "${KELVARON_QT_WINDOWS}")
