@@ -17,13 +17,14 @@ void appendNumber(std::string& row, std::int64_t value, bool present = true) {
 
 } // namespace
 
-std::string listCsv(const GenerationRecord& record) {
+void writeListCsv(const GenerationRecord& record, RowOutput& out) {
     std::vector<std::string> descriptions{std::string()}; // arm 0: unassigned
     for (const auto& arm : record.design.arms.visible())
         descriptions.push_back(utf8FromCp1252(arm.description));
 
-    std::string csv(kListCsvHeader);
-    csv.append(kCsvRowEnd);
+    std::string& csv = out.text();
+    csv.append(kListCsvHeader).append(kCsvRowEnd);
+    out.endRow();
     for (const auto& list : record.lists) {
         std::string center;
         if (list.perCenter) {
@@ -52,9 +53,16 @@ std::string listCsv(const GenerationRecord& record) {
             csv.push_back(',');
             appendNumber(csv, cursor.positionInBlock(), inBlock);
             csv.append(kCsvRowEnd);
+            out.endRow();
         }
     }
-    return csv;
+    out.finish();
+}
+
+std::string listCsv(const GenerationRecord& record) {
+    RowOutput out;
+    writeListCsv(record, out);
+    return out.take();
 }
 
 } // namespace kelvaron
