@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian package given as the argument on this machine (as root), checks the installed tool,
+# Checks the Debian package given as the argument with lintian (no error allowed), installs it on this
+# machine (as root), checks the installed tool,
 # the design file type and the start-up of the installed program under a virtual display, then purges
 # the package and checks that nothing of it is left.
 set -euo pipefail
 deb=$(realpath "$1")
 export DEBIAN_FRONTEND=noninteractive
 
-check_packages=(xvfb xauth xdotool desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl)
+check_packages=(lintian xvfb xauth xdotool desktop-file-utils appstream xdg-utils libfile-mimeinfo-perl)
 missing=()
 for package in "${check_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -26,6 +27,9 @@ trap 'rm -rf "$scratch"' EXIT
 # A user of our own, without a language file unless a check puts one there.
 export XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$XDG_CONFIG_HOME"
+
+# Debian's rules for a binary package: the copyright file, the changelog, permissions, file places.
+lintian --fail-on error "$deb" || fail "lintian reports errors"
 
 apt-get install -y "$deb"
 

@@ -21,6 +21,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_REL
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     -DKELVARON_BUILD_TESTS=OFF -DKELVARON_BUILD_BENCHMARK=OFF -DKELVARON_WARNINGS_AS_ERRORS=OFF \
     --no-warn-unused-cli >/dev/null
-cmake --build "$build" --target kelvaron kelvaron-cli kelvaron_man_pages
+cmake --build "$build" --target kelvaron kelvaron-cli kelvaron_man_pages kelvaron_debian_docs
 (cd "$build" && cpack -G DEB)
 ls "$build"/kelvaron_*.deb

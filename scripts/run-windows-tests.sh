@@ -54,3 +54,5 @@ if [ ${#failed[@]} -ne 0 ]; then
     echo "run-windows-tests: failed: ${failed[*]}" >&2
     exit 1
 fi
+# The installer and the uninstaller, in a new Wine prefix of their own.
+scripts/test-windows-installer.sh build/release/src/cli/kelvaron-cli
