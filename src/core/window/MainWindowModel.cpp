@@ -35,6 +35,7 @@ std::string MainWindowModel::caption(std::string_view component) const {
 void MainWindowModel::showFirstPage() {
     active_ = Page::Design;
     hideCentersPage();
+    hideStrataPage();
 }
 
 void MainWindowModel::hideCentersPage() {
@@ -74,6 +75,8 @@ void MainWindowModel::leaveCurrentPage() {
         (void)leaveDesignPage();
     else if (active_ == Page::Zentren)
         TabSheetZentrenExit();
+    else if (active_ == Page::Strata)
+        (void)TabSheetStrataExit();
 }
 
 void MainWindowModel::navigate(Page target) {
@@ -83,9 +86,15 @@ void MainWindowModel::navigate(Page target) {
     }
     if (active_ == Page::Zentren)
         TabSheetZentrenExit();
+    if (active_ == Page::Strata && !TabSheetStrataExit()) {
+        showPage(Page::Strata); // the check keeps the page, with the fault selected
+        return;
+    }
     active_ = target;
     if (active_ == Page::Zentren)
         TabSheetZentrenEnter();
+    if (active_ == Page::Strata)
+        TabSheetStrataEnter();
     if (active_ == Page::Design)
         TabSheetDesignShow();
     PageControl1Change();
@@ -98,10 +107,14 @@ void MainWindowModel::PageControl1Change() {
         messages_.show("MessageCheckListEachCenter");
         showPage(Page::Design);
     }
+    if (!design.moreStrata)
+        hideStrataPage();
     if (active_ == Page::Arme)
         fillArmFields();
     if (active_ == Page::Zentren)
         fillCenterFields();
+    if (active_ == Page::Strata)
+        fillStrataFields();
 }
 
 void MainWindowModel::showPage(Page target) {
@@ -112,6 +125,8 @@ void MainWindowModel::showPage(Page target) {
         fillArmFields();
     else if (target == Page::Zentren)
         fillCenterFields();
+    else if (target == Page::Strata)
+        fillStrataFields();
 }
 
 void MainWindowModel::ButtonZZClick() {
