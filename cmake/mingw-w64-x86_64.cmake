@@ -26,9 +26,8 @@ endif()
 # The test lists are read when the tests run, not after every link (each read starts Wine).
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
-# The tool and the tests carry the MinGW runtime inside (libstdc++, libgcc, winpthread), so a single
-# .exe runs on any Windows without DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Kelvaron's programs without Qt carry the MinGW runtime inside (see the top CMakeLists.txt); Qt for
+# Windows links it as DLLs.
 
 # Qt for Windows: the cache folder of scripts/build-qt-windows.sh, or the one KELVARON_QT_WINDOWS names.
 if(DEFINED ENV{KELVARON_QT_WINDOWS})

@@ -2,3 +2,7 @@
 # because the program looks beside its own file for its digest and its language file; bin/ holds links.
 include(GNUInstallDirs)
 set(KELVARON_INSTALL_PROGRAMDIR lib/kelvaron)
+# On Windows the programs, with the DLLs they load, are the top of the installation.
+if(WIN32)
+    set(KELVARON_INSTALL_PROGRAMDIR .)
+endif()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows build and its tests need on Debian 12, as root: the MinGW-w64 cross compiler
-# (posix threads, which Qt needs), Wine and Xvfb for the tests, NSIS and zip for the packages, and the
-# source of Debian's qt6-base, from which scripts/build-qt-windows.sh builds Qt for Windows. Does nothing
-# when all is there.
+# (posix threads, which Qt needs), Wine with its fonts, Xvfb, xdotool and osslsigncode for the tests,
+# NSIS and zip for the packages, and the source of Debian's qt6-base, from which
+# scripts/build-qt-windows.sh builds Qt for Windows. Does nothing when all is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
@@ -10,7 +10,7 @@ scripts/install-deps.sh
 
 packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools
-    wine wine64 xvfb xauth
+    wine wine64 fonts-wine xvfb xauth xdotool osslsigncode
     nsis zip unzip dpkg-dev
     qt6-base-dev qt6-base-private-dev qt6-translations-l10n
 )

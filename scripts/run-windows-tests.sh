@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The Windows tests: cross-builds Kelvaron with the preset "windows", runs every core and tool test
-# program under Wine, and compares kelvaron-cli.exe with the Linux tool on the golden designs and on
-# random ones (scripts/compare-windows-cli.sh). Run as root on a machine without the packages.
+# The Windows tests: cross-builds Kelvaron with the preset "windows" (against Qt for Windows, built once
+# into its cache by scripts/build-qt-windows.sh), runs every core and tool test program under Wine,
+# compares kelvaron-cli.exe with the Linux tool on the golden designs and on random ones
+# (scripts/compare-windows-cli.sh), and starts the window under Wine and Xvfb, which generates and
+# exports the bundled example's list (scripts/test-windows-window.sh). Run as root on a machine without
+# the packages.
 # COUNT random designs (default 300).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +22,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver --wait
 fi
 
+scripts/build-qt-windows.sh
 cmake --workflow --preset windows
 
 # Cases that test what only POSIX systems have: Unix paths as the configuration folder, and a file
@@ -41,8 +45,9 @@ wineserver --wait
 # The Linux tool to compare with: the plain Release build CI makes anyway.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target kelvaron-cli
-scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli build/windows/src/cli/kelvaron-cli.exe "$count" ||
-    failed+=(compare-windows-cli)
+scripts/compare-windows-cli.sh build/release/src/cli/kelvaron-cli \
+    "$KELVARON_WINDOWS_PROGRAM_DIR/kelvaron-cli.exe" "$count" || failed+=(compare-windows-cli)
+scripts/test-windows-window.sh build/release/src/cli/kelvaron-cli || failed+=(test-windows-window)
 
 echo "run-windows-tests: $(($(date +%s) - start)) s"
 if [ ${#failed[@]} -ne 0 ]; then

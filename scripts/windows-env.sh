@@ -8,3 +8,6 @@ KELVARON_QT_WINDOWS=${KELVARON_QT_WINDOWS:-$KELVARON_WINDOWS_CACHE/qt-$KELVARON_
 KELVARON_QT_SOURCE_DIR=${KELVARON_QT_SOURCE_DIR:-$KELVARON_WINDOWS_CACHE/src}
 # The Wine prefix the tests run in; made by the scripts when missing.
 KELVARON_WINEPREFIX=${KELVARON_WINEPREFIX:-$KELVARON_WINDOWS_CACHE/wine-prefix}
+# The Windows programs with the DLLs, plugins, digest, language file and manual beside them, as the preset
+# "windows" builds them (the target windows-runtime collects the DLLs); relative to the clone's root.
+KELVARON_WINDOWS_PROGRAM_DIR=build/windows/bin

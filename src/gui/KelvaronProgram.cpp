@@ -6,11 +6,11 @@
 #include "core/startup/FirstDisplay.h"
 #include "core/startup/StartupChecks.h"
 #include "core/text/PathText.h"
+#include "gui/QtPath.h"
 #include "gui/QtText.h"
 #include "gui/startup/WebAddress.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QUrl>
 
 namespace kelvaron::gui {
@@ -73,7 +73,7 @@ void KelvaronProgram::openManual() {
         manual_->setOpenExternalLinks(true);
         manual_->resize(720, 600);
     }
-    manual_->setSource(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
+    manual_->setSource(QUrl::fromLocalFile(qtPath(file)));
     manual_->setWindowTitle(manual_->documentTitle());
     manual_->show();
     manual_->raise();

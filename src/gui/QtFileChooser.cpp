@@ -2,10 +2,10 @@
 
 #include "core/i18n/FixedTexts.h"
 #include "core/window/ExportTypeChoice.h"
+#include "gui/QtPath.h"
 #include "gui/QtText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -63,7 +63,7 @@ std::optional<Chosen> choose(const DialogSettings& settings, QString& lastName,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     lastName = dialog.selectedFiles().front();
-    return Chosen{std::filesystem::path(QFile::encodeName(lastName).toStdString()),
+    return Chosen{localPath(lastName),
                   static_cast<int>(settings.filters.indexOf(dialog.selectedNameFilter()))};
 }
 

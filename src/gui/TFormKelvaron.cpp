@@ -5,12 +5,12 @@
 #include "core/platform/FileChooser.h"
 #include "gui/ClickableLabel.h"
 #include "gui/FormTexts.h"
+#include "gui/QtPath.h"
 #include "gui/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFocusEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -320,9 +320,8 @@ void TFormKelvaron::BitBtnReportClick() {
     const auto path = files_.saveReport(model_.derivedTexts().saveReportDialogTitle);
     if (!path)
         return;
-    const ProgramIdentity program = programIdentity(
-        std::string(fixed::kBoxTitle), KELVARON_VERSION,
-        std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()));
+    const ProgramIdentity program = programIdentity(std::string(fixed::kBoxTitle), KELVARON_VERSION,
+                                                    localPath(QCoreApplication::applicationFilePath()));
     static_cast<void>(model_.saveReport(*path, listViewText(), program));
 }
 

@@ -1,5 +1,7 @@
-// The version record and the manifest that Windows reads from kelvaron-cli.exe.
+// The version record, the manifest and the subsystem that Windows reads from each program file.
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -7,13 +9,30 @@
 
 namespace {
 
-const std::filesystem::path kProgram = KELVARON_CLI_PROGRAM;
+struct Program {
+    const char* name;
+    WORD subsystem; // the window opens no console; the tool and the print program write to one
+};
 
-std::vector<char> versionRecord() {
+// kelvaron-cli.exe, and the window and the print program in builds with Qt, all in one folder.
+std::vector<Program> programs() {
+    std::vector<Program> found{{"kelvaron-cli.exe", IMAGE_SUBSYSTEM_WINDOWS_CUI}};
+#ifdef KELVARON_QT_PROGRAMS
+    found.push_back({"kelvaron.exe", IMAGE_SUBSYSTEM_WINDOWS_GUI});
+    found.push_back({"kelvaron-print.exe", IMAGE_SUBSYSTEM_WINDOWS_CUI});
+#endif
+    return found;
+}
+
+std::filesystem::path programFile(const Program& program) {
+    return std::filesystem::path(KELVARON_CLI_PROGRAM).parent_path() / program.name;
+}
+
+std::vector<char> versionRecord(const std::filesystem::path& file) {
     DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(kProgram.c_str(), &ignored);
+    const DWORD size = ::GetFileVersionInfoSizeW(file.c_str(), &ignored);
     std::vector<char> record(size);
-    if (size == 0 || ::GetFileVersionInfoW(kProgram.c_str(), 0, size, record.data()) == 0)
+    if (size == 0 || ::GetFileVersionInfoW(file.c_str(), 0, size, record.data()) == 0)
         record.clear();
     return record;
 }
@@ -28,32 +47,61 @@ std::wstring versionText(std::vector<char>& record, const wchar_t* name) {
 }
 
 TEST(WindowsResources, TheVersionRecordGivesFileVersion1_5_10_100AndProductVersion1_5) {
-    auto record = versionRecord();
-    ASSERT_FALSE(record.empty());
-    void* value = nullptr;
-    UINT length = 0;
-    ASSERT_NE(::VerQueryValueW(record.data(), L"\\", &value, &length), 0);
-    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-    EXPECT_EQ(fixed->dwFileVersionMS, (1u << 16) | 5u);
-    EXPECT_EQ(fixed->dwFileVersionLS, (10u << 16) | 100u);
-    EXPECT_EQ(versionText(record, L"FileVersion"), L"1.5.10.100");
-    EXPECT_EQ(versionText(record, L"ProductVersion"), L"1.5");
+    for (const Program& program : programs()) {
+        SCOPED_TRACE(program.name);
+        auto record = versionRecord(programFile(program));
+        ASSERT_FALSE(record.empty());
+        void* value = nullptr;
+        UINT length = 0;
+        ASSERT_NE(::VerQueryValueW(record.data(), L"\\", &value, &length), 0);
+        const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+        EXPECT_EQ(fixed->dwFileVersionMS, (1u << 16) | 5u);
+        EXPECT_EQ(fixed->dwFileVersionLS, (10u << 16) | 100u);
+        EXPECT_EQ(versionText(record, L"FileVersion"), L"1.5.10.100");
+        EXPECT_EQ(versionText(record, L"ProductVersion"), L"1.5");
+    }
 }
 
 TEST(WindowsResources, TheManifestRunsAsInvokerWithPerMonitorScalingAndCommonControls6) {
-    HMODULE program = ::LoadLibraryExW(kProgram.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(program, nullptr);
-    HRSRC found = ::FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-    ASSERT_NE(found, nullptr);
-    const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(program, found)));
-    const std::string manifest(bytes, ::SizeofResource(program, found));
-    ::FreeLibrary(program);
-    EXPECT_NE(manifest.find(R"(level="asInvoker")"), std::string::npos);
-    EXPECT_NE(manifest.find("<dpiAware>True/PM</dpiAware>"), std::string::npos);
-    EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"),
-              std::string::npos);
-    // Windows 10 (and 11, which reports itself as 10.0) among the supported systems.
-    EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos);
+    for (const Program& program : programs()) {
+        SCOPED_TRACE(program.name);
+        HMODULE module = ::LoadLibraryExW(programFile(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+        HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+        ASSERT_NE(found, nullptr);
+        const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(module, found)));
+        const std::string manifest(bytes, ::SizeofResource(module, found));
+        ::FreeLibrary(module);
+        EXPECT_NE(manifest.find(R"(level="asInvoker")"), std::string::npos);
+        EXPECT_NE(manifest.find("<dpiAware>True/PM</dpiAware>"), std::string::npos);
+        EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"),
+                  std::string::npos);
+        // Windows 7 to 10 (11 reports itself as 10.0) among the supported systems, so that the system
+        // gives its true version.
+        for (const char* id :
+             {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+              "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+            EXPECT_NE(manifest.find(id), std::string::npos) << id;
+    }
+}
+
+// The subsystem in the program file's header: the window starts without a console.
+TEST(WindowsResources, OnlyTheWindowIsAWindowsGuiProgram) {
+    for (const Program& program : programs()) {
+        SCOPED_TRACE(program.name);
+        std::ifstream file(programFile(program), std::ios::binary);
+        std::vector<char> head(4096);
+        file.read(head.data(), static_cast<std::streamsize>(head.size()));
+        IMAGE_DOS_HEADER dos{};
+        ASSERT_GE(file.gcount(), static_cast<std::streamsize>(sizeof(dos)));
+        std::memcpy(&dos, head.data(), sizeof(dos));
+        IMAGE_NT_HEADERS64 nt{};
+        ASSERT_GE(dos.e_lfanew, 0);
+        ASSERT_LE(static_cast<std::size_t>(dos.e_lfanew) + sizeof(nt),
+                  static_cast<std::size_t>(file.gcount()));
+        std::memcpy(&nt, head.data() + dos.e_lfanew, sizeof(nt));
+        EXPECT_EQ(nt.OptionalHeader.Subsystem, program.subsystem);
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The program's environment on the real system: Qt message boxes and file dialogs, the system clock, the
-// system's version, the digest check of the running program file, the user's configuration folder and
+// system's version, the integrity check of the running program file, the user's configuration folder and
 // the design file named on the command line.
 #pragma once
 
 #include "core/platform/SystemClock.h"
-#include "core/startup/ProgramDigestCheck.h"
+#include "core/startup/ProgramFileCheck.h"
 #include "gui/QtFileChooser.h"
 #include "gui/QtPrompter.h"
 #include "gui/startup/ProgramEnvironment.h"
@@ -30,7 +30,7 @@ private:
     SystemClock clock_;
     QtFileChooser files_;
     SystemVersionQuery versionQuery_;
-    ProgramDigestCheck integrityCheck_;
+    ProgramFileCheck integrityCheck_;
 };
 
 } // namespace kelvaron::gui

@@ -14,8 +14,4 @@ std::optional<WindowsVersion> versionRecord(const QOperatingSystemVersion& syste
                           static_cast<std::uint32_t>(std::max(system.minorVersion(), 0))};
 }
 
-std::optional<WindowsVersion> SystemVersionQuery::query() {
-    return versionRecord(QOperatingSystemVersion::current());
-}
-
 } // namespace kelvaron::gui

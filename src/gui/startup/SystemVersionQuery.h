@@ -16,7 +16,8 @@ namespace kelvaron::gui {
 
 class SystemVersionQuery : public VersionQuery {
 public:
-    // The version record of the running system.
+    // The version record of the running system: on Windows the system's own answer (RtlGetVersion, which
+    // no compatibility mode changes; Windows 11 gives 10.0), elsewhere versionRecord() of Qt's.
     [[nodiscard]] std::optional<WindowsVersion> query() override;
 };
 

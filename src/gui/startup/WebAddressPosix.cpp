@@ -1,7 +1,6 @@
-#include "gui/startup/WebAddress.h"
-
 #include "core/startup/WebLink.h"
 #include "gui/QtText.h"
+#include "gui/startup/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

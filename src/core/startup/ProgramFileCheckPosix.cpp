@@ -1,0 +1,9 @@
+#include "core/startup/ProgramFileCheck.h"
+
+namespace kelvaron {
+
+bool ProgramFileCheck::programFileIntact() {
+    return digestCheck_.programFileIntact();
+}
+
+} // namespace kelvaron

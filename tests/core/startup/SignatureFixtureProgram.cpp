@@ -1,0 +1,4 @@
+// A program file for the signature tests: it is never run, only verified.
+int main() {
+    return 0;
+}
