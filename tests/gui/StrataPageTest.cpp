@@ -269,6 +269,20 @@ const LeaveCase kLeaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Window, StrataLeaveTest, ::testing::ValuesIn(kLeaveCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(StrataPageTest, TypingWithoutAFactorOrLevelStoresNothing) {
+    openStrataPage("0");
+    EXPECT_EQ(rows("StringGridFaktoren"), 0);
+    type("EditFName", QStringLiteral("Geschlecht"));
+    type("EditFStufen", QStringLiteral("2"));
+    type("EditSCode", QStringLiteral("1"));
+    EXPECT_EQ(window->model().design.factors.length(), 0);
+    EXPECT_EQ(rows("StringGridStufen"), 0);
+
+    click("BitBtnNext");
+    EXPECT_EQ(shownPage(), Page::Block) << "no factors: only the centers stratify";
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().front();
+}
+
 TEST_F(StrataPageTest, AValidPageIsLeftWithoutAMessage) {
     fillSexAndAgeGroup();
     type("EditStratumFallzahl", QStringLiteral("12"));
