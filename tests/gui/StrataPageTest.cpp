@@ -332,6 +332,30 @@ TEST_F(StrataPageTest, AStratifiedDesignIsSavedAndOpenedWithItsFactorsShown) {
     EXPECT_FALSE(window->windowTitle().contains(QLatin1Char('*')));
 }
 
+TEST_F(StrataPageTest, GenerierenShowsAFaultOfTheStrataOnTheStrataPage) {
+    fillSexAndAgeGroup();
+    files.choices.push_back(file("strata.kvd"));
+    click("BitBtnSave");
+    std::string bytes = readBytes(file("strata.kvd"));
+    const std::string variable = "Variable2=age_group";
+    ASSERT_NE(bytes.find(variable), std::string::npos);
+    bytes.replace(bytes.find(variable), variable.size(), "Variable2=2age");
+    std::ofstream(file("strata.kvd"), std::ios::binary) << bytes;
+    files.choices.push_back(file("strata.kvd"));
+    click("BitBtnLoad");
+    clickTab(Page::Liste); // the strata page is passed over
+    ASSERT_EQ(shownPage(), Page::Liste);
+    prompter.shown.clear();
+
+    click("BitBtnStart");
+
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{message("MessageFactorVariable", "Altersgruppe")});
+    EXPECT_EQ(shownPage(), Page::Strata);
+    EXPECT_EQ(get<QTableWidget>("StringGridFaktoren").currentRow(), 1);
+    EXPECT_EQ(window->focusWidget(), &get<QLineEdit>("EditFVariable"));
+    EXPECT_TRUE(listView().isEmpty());
+}
+
 TEST_F(StrataPageTest, AnOpenedDesignWithoutStrataHidesThePage) {
     fillSexAndAgeGroup();
     std::ofstream(file("plain.kvd"), std::ios::binary)
