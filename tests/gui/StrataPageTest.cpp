@@ -283,6 +283,24 @@ TEST_F(StrataPageTest, TypingWithoutAFactorOrLevelStoresNothing) {
     EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().front();
 }
 
+TEST_F(StrataPageTest, TheDesignPageIsReachedPastAFaultSoThatTheFactorCountCanMendIt) {
+    openStrataPage("3");
+    fillFactor(0, QStringLiteral("Geschlecht"), QStringLiteral("sex"),
+               {QStringLiteral("männlich"), QStringLiteral("weiblich")});
+    click("BitBtnNext");
+    ASSERT_EQ(shownPage(), Page::Strata);
+    prompter.shown.clear();
+
+    clickTab(Page::Design);
+    EXPECT_EQ(shownPage(), Page::Design);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().front();
+    type("EditFaktoren", QStringLiteral("1"));
+    clickTab(Page::Strata);
+    click("BitBtnNext");
+    EXPECT_EQ(shownPage(), Page::Block);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().front();
+}
+
 TEST_F(StrataPageTest, AValidPageIsLeftWithoutAMessage) {
     fillSexAndAgeGroup();
     type("EditStratumFallzahl", QStringLiteral("12"));

@@ -86,8 +86,10 @@ void MainWindowModel::navigate(Page target) {
     }
     if (active_ == Page::Zentren)
         TabSheetZentrenExit();
-    if (active_ == Page::Strata && !TabSheetStrataExit()) {
-        showPage(Page::Strata); // the check keeps the page, with the fault selected
+    // The strata check keeps the page, with the fault selected; only the design page, where the factor count
+    // and the switch are, may be reached past it.
+    if (active_ == Page::Strata && target != Page::Design && !TabSheetStrataExit()) {
+        showPage(Page::Strata);
         return;
     }
     active_ = target;
