@@ -12,7 +12,7 @@
 
 namespace kelvaron {
 
-// One list: the study's, or one center's.
+// One list: the study's, one center's or one stratum's (a GenerationList as it was generated).
 struct ListRecord {
     bool perCenter = false;
     std::string centerNumber;      // Windows-1252, as entered; empty for the study's list
@@ -23,6 +23,12 @@ struct ListRecord {
     std::vector<std::int32_t> blockSizes;
     // The arm of every patient position, 1-based; 0 marks a position the allocation left unassigned.
     std::vector<std::int32_t> patientArms;
+    // A stratum's number in stratum order (from 1), its center's position in the centers list (from 1; 0
+    // without per-center lists) and the level of each factor (from 1, factor 1 first); 0, 0 and empty for
+    // a list of a design without factors.
+    std::int32_t stratum = 0;
+    std::int32_t center = 0;
+    std::vector<std::int32_t> levels = {};
     bool operator==(const ListRecord&) const = default;
 };
 
@@ -42,6 +48,9 @@ struct GenerationRecord {
     std::vector<AnsweredQuestion> questions;
     std::int32_t studySeed = 0; // the validated study seed
     std::vector<ListRecord> lists;
+    // The code of every level of every factor, as the checks converted them (the working values'
+    // levelCodes); empty for a design without factors. A list's levels index into them.
+    std::vector<std::vector<std::int32_t>> levelCodes = {};
     bool operator==(const GenerationRecord&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "core/audit/GenerationReport.h"
 
 #include "core/audit/ListStatistics.h"
+#include "core/design/Strata.h"
 #include "core/text/CodePage.h"
 
 #include <cstdio>
@@ -50,6 +51,30 @@ private:
     std::string text_;
 };
 
+// The factors with their levels, when the design is stratified by them; a design without adds no line.
+void writeFactors(ReportWriter& report, const TStudyDesign& design) {
+    if (!design.moreStrata)
+        return;
+    report.itemOf("ReportMoreStrata", report.yesNo(true));
+    report.itemOfText("ReportFactorCount", design.factorCount);
+    report.itemOfText("ReportPatientsPerStratum", design.patientsPerStratum);
+    const std::string factorLabel = report.label("ReportFactor");
+    std::int32_t position = 0;
+    for (const auto& factor : design.factors.visible()) {
+        const std::string prefix = factorLabel + " " + std::to_string(++position) + " ";
+        report.item(prefix + report.label("ReportFactorName"), utf8FromCp1252(factor.name));
+        report.item(prefix + report.label("ReportVariable"), utf8FromCp1252(factor.variable));
+        report.item(prefix + report.label("ReportLevelCount"), utf8FromCp1252(factor.levelCount));
+        std::int32_t level = 0;
+        for (const auto& entry : factor.levels.visible()) {
+            const std::string levelPrefix =
+                prefix + report.label("ReportLevel") + " " + std::to_string(++level) + " ";
+            report.item(levelPrefix + report.label("ReportCode"), utf8FromCp1252(entry.code));
+            report.item(levelPrefix + report.label("ReportLabel"), utf8FromCp1252(entry.label));
+        }
+    }
+}
+
 void writeDesign(ReportWriter& report, const TStudyDesign& design) {
     report.itemOfText("ReportStudyTitle", design.studyName);
     report.itemOfText("ReportPatientCount", design.patientCount);
@@ -75,6 +100,7 @@ void writeDesign(ReportWriter& report, const TStudyDesign& design) {
             report.item(prefix + report.label("ReportCenterSize"), utf8FromCp1252(entry.plannedSize));
         }
     }
+    writeFactors(report, design);
     const bool fixed = design.blockMode == BlockMode::Fixed;
     report.itemOf("ReportBlockMode", report.label(fixed ? "ReportBlockFixed" : "ReportBlockVariable"));
     if (fixed) {
@@ -84,6 +110,29 @@ void writeDesign(ReportWriter& report, const TStudyDesign& design) {
         report.itemOfText("ReportMaxBlockSize", design.maxBlockSize);
     }
     report.itemOfText("ReportSeedEntered", design.seed);
+}
+
+// A stratum's number and its levels with their codes: "Geschlecht: männlich (1), Altersgruppe: unter 65 (1)".
+void writeStratum(ReportWriter& report, const GenerationRecord& record, const ListRecord& list) {
+    if (list.stratum == 0)
+        return;
+    report.itemOf("ReportStratum", std::to_string(list.stratum));
+    std::string levels;
+    for (std::size_t f = 0; f < list.levels.size(); ++f) {
+        const auto factor = static_cast<std::int32_t>(f + 1);
+        const std::int32_t level = list.levels[f];
+        if (f > 0)
+            levels.append(", ");
+        levels.append(utf8FromCp1252(factorName(record.design, factor)))
+            .append(": ")
+            .append(utf8FromCp1252(levelLabel(record.design, factor, level)));
+        if (f < record.levelCodes.size() && level >= 1 &&
+            static_cast<std::size_t>(level) <= record.levelCodes[f].size())
+            levels.append(" (")
+                .append(std::to_string(record.levelCodes[f][static_cast<std::size_t>(level - 1)]))
+                .append(")");
+    }
+    report.itemOf("ReportLevels", levels);
 }
 
 void writeList(ReportWriter& report, const ListRecord& list, std::span<const std::int32_t> armRatios) {
@@ -154,8 +203,10 @@ std::string generationReport(const GenerationRecord& record, const ReportFacts& 
         report.itemOf("ReportAnswer", report.yesNo(question.yes));
     }
     report.itemOf("ReportStudySeed", std::to_string(record.studySeed));
-    for (const auto& list : record.lists)
+    for (const auto& list : record.lists) {
+        writeStratum(report, record, list);
         writeList(report, list, record.armRatios);
+    }
     report.itemOf("ReportListSha256", facts.exportedListSha256Hex);
     return report.take();
 }

@@ -13,8 +13,9 @@ namespace kelvaron {
 
 // The lines, in this order: the title; program, version and program SHA-256; time; user; design file and
 // its SHA-256 (when the design came from a file); the generator and the self-test result; every design
-// text (title, counts, arms, centers when there is one list per center, block mode and the sizes it uses,
-// seed); the list options; every question asked with its answer; the study seed; per list its name,
+// text (title, counts, arms, centers when there is one list per center, the factors with their levels
+// when "Weitere Strata" is on, block mode and the sizes it uses, seed); the list options; every question
+// asked with its answer; the study seed; per list its stratum and levels (stratified lists), its name,
 // seed, patients, patients per arm (and without an arm, when there are any), the block sizes used with
 // their counts and the largest deviation from the ratio with its position; last the SHA-256 of the
 // exported list.

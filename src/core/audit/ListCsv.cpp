@@ -2,6 +2,7 @@
 
 #include "core/audit/BlockCursor.h"
 #include "core/audit/CsvField.h"
+#include "core/audit/StrataColumns.h"
 #include "core/text/CodePage.h"
 
 #include <vector>
@@ -22,7 +23,10 @@ std::string listCsv(const GenerationRecord& record) {
     for (const auto& arm : record.design.arms.visible())
         descriptions.push_back(utf8FromCp1252(arm.description));
 
+    const bool stratified = !record.levelCodes.empty();
     std::string csv(kListCsvHeader);
+    if (stratified)
+        csv.append(",").append(kStratumColumn).append(factorColumnsHeader(record));
     csv.append(kCsvRowEnd);
     for (const auto& list : record.lists) {
         std::string center;
@@ -33,6 +37,9 @@ std::string listCsv(const GenerationRecord& record) {
         } else {
             center.push_back(',');
         }
+        // A stratum's number and its levels' codes end every row of its list.
+        const std::string stratum =
+            stratified ? "," + std::to_string(list.stratum) + factorColumns(record, list) : std::string();
         BlockCursor cursor(list.blockSizes);
         for (std::size_t i = 0; i < list.patientArms.size(); ++i) {
             cursor.advance();
@@ -51,6 +58,7 @@ std::string listCsv(const GenerationRecord& record) {
             appendNumber(csv, cursor.blockSize(), inBlock);
             csv.push_back(',');
             appendNumber(csv, cursor.positionInBlock(), inBlock);
+            csv.append(stratum);
             csv.append(kCsvRowEnd);
         }
     }

@@ -5,6 +5,8 @@
 // in every list, block_size is the block's planned size (a cut last block shows fewer positions).
 // A position the allocation left unassigned has arm 0 and an empty arm_description: it belongs to no arm,
 // whatever the list text shows in that column.
+// A stratified list adds, after these columns, `stratum` (the stratum's number in stratum order) and one
+// column per factor named by its variable name with the level's code: ...,position_in_block,stratum,sex.
 #pragma once
 
 #include "core/audit/GenerationRecord.h"
@@ -16,6 +18,7 @@ namespace kelvaron {
 
 inline constexpr std::string_view kListCsvHeader =
     "center_number,center_description,patient,arm,arm_description,block,block_size,position_in_block";
+inline constexpr std::string_view kStratumColumn = "stratum";
 
 [[nodiscard]] std::string listCsv(const GenerationRecord& record);
 

@@ -65,7 +65,10 @@ bool isUtf8(std::string_view text) {
 }
 
 bool startsWithCsvHeader(std::string_view bytes) {
-    return bytes.starts_with(kListCsvHeader) && bytes.substr(kListCsvHeader.size()).starts_with("\r\n");
+    // A stratified list's header goes on with its stratum and factor columns.
+    const std::string_view rest =
+        bytes.starts_with(kListCsvHeader) ? bytes.substr(kListCsvHeader.size()) : "";
+    return rest.starts_with("\r\n") || rest.starts_with(",");
 }
 
 // Compares line by line; `utf8` says that both texts are UTF-8 and the shown lines need converting.

@@ -1,5 +1,6 @@
 #include "core/audit/RedcapTable.h"
 
+#include "core/audit/StrataColumns.h"
 #include "core/text/NumberConversion.h"
 
 #include <algorithm>
@@ -39,9 +40,13 @@ std::variant<std::string, CatalogueMessage> redcapTable(const GenerationRecord& 
                                        [](const ListRecord& list) { return list.perCenter; });
     std::vector<std::string> groups; // the data access group of each list, as written
     std::set<std::int32_t> seen;
-    for (const auto& list : record.lists) {
-        if (!perCenter)
-            break;
+    for (std::size_t l = 0; l < record.lists.size() && perCenter; ++l) {
+        const auto& list = record.lists[l];
+        // The strata of one center follow each other and share its group.
+        if (l > 0 && list.stratum > 0 && list.center == record.lists[l - 1].center) {
+            groups.push_back(groups.back());
+            continue;
+        }
         const auto id = accessGroupId(list.centerNumber);
         if (!id)
             return CatalogueMessage{"MessageRedcapCenterNumber", centerName(list)};
@@ -55,12 +60,14 @@ std::variant<std::string, CatalogueMessage> redcapTable(const GenerationRecord& 
     }
 
     std::string table = "redcap_randomization_number,redcap_randomization_group";
+    table.append(factorColumnsHeader(record));
     if (perCenter)
         table.append(",redcap_data_access_group");
     table.append("\r\n");
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
+        const std::string factors = factorColumns(record, record.lists[l]);
         for (std::int32_t arm : record.lists[l].patientArms) {
-            table.append(",").append(std::to_string(arm));
+            table.append(",").append(std::to_string(arm)).append(factors);
             if (perCenter)
                 table.append(",").append(groups[l]);
             table.append("\r\n");

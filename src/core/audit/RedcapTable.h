@@ -1,7 +1,9 @@
 // The allocation table that REDCap's randomization module imports: a CSV (UTF-8, comma, CR LF) with the
 // header redcap_randomization_number,redcap_randomization_group and, for per-center lists,
 // redcap_data_access_group; one row per patient in list order, the number column empty, the arm's number
-// as the group code and the center number as the data access group id.
+// as the group code and the center number as the data access group id. A stratified list adds one column
+// per factor after the group, named by its variable name and holding the level's code; its rows come in
+// stratum order.
 #pragma once
 
 #include "core/audit/GenerationRecord.h"

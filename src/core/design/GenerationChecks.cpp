@@ -1,12 +1,15 @@
 #include "core/design/GenerationChecks.h"
 
+#include "core/design/GenerationLists.h"
 #include "core/design/Limits.h"
+#include "core/design/Strata.h"
 #include "core/engine/Int32.h"
 #include "core/i18n/FormLang.h"
 #include "core/platform/Prompter.h"
 #include "core/text/NumberConversion.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -116,6 +119,33 @@ bool checkAgainstDivisor(const GenerationCheckContext& context, CheckedDesign& c
     return true;
 }
 
+// The factors and "Patienten je Stratum" into the working values; a finding is shown with its factor.
+bool convertStrata(const GenerationCheckContext& context, CheckedDesign& checked) {
+    const auto finding = checkStrata(context.design, checked.working);
+    if (!finding)
+        return true;
+    context.messages.show(finding->messageKey, finding->detail);
+    checked.pageToActivate = Page::Design;
+    return false;
+}
+
+// A stratum's list given its own length gets every rule a center's list gets, once for all strata.
+bool checkStratumLength(const GenerationCheckContext& context, CheckedDesign& checked) {
+    const std::int32_t length = checked.working.patientsPerStratum;
+    return length == 0 || CheckSampleSize(context, checked, length);
+}
+
+// `text` with %1, %2, ... replaced by `figures` in order.
+std::string withFigures(std::string text, std::initializer_list<std::int64_t> figures) {
+    std::size_t index = 0;
+    for (const std::int64_t figure : figures) {
+        const std::string mark = "%" + std::to_string(++index);
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), std::to_string(figure));
+    }
+    return text;
+}
+
 } // namespace
 
 const std::string& ratioText(const TStudyDesign& design, std::int32_t arm) {
@@ -155,8 +185,10 @@ bool CheckGeneration(const GenerationCheckContext& context, CheckedDesign& check
 
     if (!CheckSampleSize(context, checked, working.patientCount))
         return false;
+    if (!convertStrata(context, checked))
+        return false;
     if (!design.perCenterLists)
-        return true;
+        return checkStratumLength(context, checked);
 
     if (!convert(context, design.centerCount, working.centerCount, "MessageCenterCount"))
         return false;
@@ -166,10 +198,11 @@ bool CheckGeneration(const GenerationCheckContext& context, CheckedDesign& check
             return false;
         const std::string_view number =
             design.centers.contains(center) ? std::string_view(design.centers.at(center).number) : "";
-        if (!CheckSampleSize(context, checked, size, number))
+        // With its own length a stratum's list does not follow its center's planned size.
+        if (working.patientsPerStratum == 0 && !CheckSampleSize(context, checked, size, number))
             return false;
     }
-    return true;
+    return checkStratumLength(context, checked);
 }
 
 bool CheckSampleSize(const GenerationCheckContext& context, CheckedDesign& checked, std::int32_t n,
@@ -220,20 +253,31 @@ bool CheckGenerationLimits(const GenerationCheckContext& context, CheckedDesign&
     const auto& design = context.design;
     std::int64_t total = 0;
     std::int32_t longest = 0;
+    // Every level combination of the factors (one without factors) gets a list of n patients, or of
+    // "Patienten je Stratum" when given.
+    const std::int64_t combinations = levelCombinations(working);
     auto addList = [&](std::int32_t n) {
-        total += std::max(n, 0);
+        if (working.patientsPerStratum > 0)
+            n = working.patientsPerStratum;
+        total += std::int64_t{std::max(n, 0)} * combinations;
         longest = std::max(longest, n);
     };
     if (design.perCenterLists) {
         if (working.centerCount < 0 || working.centerCount > limits::kMaxCenters)
             return refuse(context, checked, "MessageCenterCountRange", Page::Design);
+    }
+    const bool stratified = isStratified(working);
+    if (stratified && generationListCount(design, working) > limits::kMaxStrata)
+        return refuse(context, checked, "MessageStrataCountRange", Page::Design);
+    if (design.perCenterLists) {
         for (std::int32_t center = 1; center <= working.centerCount; ++center)
             addList(strictInt32(plannedSizeText(design, center)).value_or(0));
     } else {
         addList(working.patientCount);
     }
     if (total > limits::kMaxPatientLines)
-        return refuse(context, checked, "MessageListTooLong", Page::Design);
+        return refuse(context, checked, stratified ? "MessageStrataTooLong" : "MessageListTooLong",
+                      Page::Design);
 
     std::int64_t largestBlock = working.fixedBlockSize;
     if (!working.fixedBlocks) {
@@ -257,6 +301,23 @@ bool CheckGenerationLimits(const GenerationCheckContext& context, CheckedDesign&
     if (largestBlock > kLargestBlockFullyDrawn && !working.armRatios.empty() && working.armRatios.back() == 0)
         return refuse(context, checked, "MessageBlockSizeTooLarge", Page::Block);
     return true;
+}
+
+bool CheckStrataBlocks(const GenerationCheckContext& context, CheckedDesign& checked) {
+    const auto& working = checked.working;
+    if (!isStratified(working))
+        return true;
+    const std::int64_t strata = generationListCount(context.design, working);
+    const std::int64_t smallestBlock = working.fixedBlocks ? working.fixedBlockSize : working.minBlockSize;
+    const std::int64_t needed = strata * smallestBlock;
+    if (needed <= working.patientCount)
+        return true;
+    const std::string question = withFigures(context.messages.text("MessageStrataBlocks"),
+                                             {strata, smallestBlock, needed, working.patientCount});
+    if (!context.messages.prompter().cancelQuestion(question))
+        return true;
+    checked.pageToActivate = Page::Design;
+    return false;
 }
 
 } // namespace kelvaron

@@ -33,9 +33,15 @@ struct CheckedDesign {
 [[nodiscard]] bool CheckSampleSize(const GenerationCheckContext& context, CheckedDesign& checked,
                                    std::int32_t n, std::optional<std::string_view> center = std::nullopt);
 
-// After CheckGeneration: refuses what the block planning cannot hold or compute (lists longer than the
-// program's bound, candidate blocks of size 0 or less, products or sums beyond 32 bits).
+// After CheckGeneration: refuses what the block planning cannot hold or compute (more strata or lists
+// longer than the program's bounds, candidate blocks of size 0 or less, products or sums beyond 32 bits).
 [[nodiscard]] bool CheckGenerationLimits(const GenerationCheckContext& context, CheckedDesign& checked);
+
+// After CheckGenerationLimits, for a stratified design: asks whether to cancel when the strata are too
+// many for the trial, that is when every stratum's list would need at least one smallest block and
+// together they exceed the planned patient count, so that many blocks would stay incomplete. The
+// question names the strata, the smallest block size, the patients they need and those planned.
+[[nodiscard]] bool CheckStrataBlocks(const GenerationCheckContext& context, CheckedDesign& checked);
 
 // The ratio text of arm r and the planned-size text of center c as their grids show them: the empty
 // text for a row the grid does not have.

@@ -96,6 +96,12 @@ std::optional<StrataFinding> checkStrata(const TStudyDesign& design, WorkingValu
     std::int32_t count = 0;
     if (auto problem = convertFactorCount(design, count))
         return problem;
+    if (count == 0) {
+        // No factor: the lists are those of an unstratified design.
+        working.levelCodes.clear();
+        working.patientsPerStratum = 0;
+        return std::nullopt;
+    }
     std::vector<std::vector<std::int32_t>> levelCodes;
     std::set<std::string> variables;
     for (std::int32_t factor = 1; factor <= count; ++factor) {
@@ -112,7 +118,7 @@ std::optional<StrataFinding> checkStrata(const TStudyDesign& design, WorkingValu
     std::int32_t perStratum = 0;
     if (!design.patientsPerStratum.empty()) {
         const auto converted = strictInt32(design.patientsPerStratum);
-        if (!converted || *converted < 0)
+        if (!converted || *converted < 1)
             return StrataFinding{"MessagePatientsPerStratum", std::string(), 0, 0};
         perStratum = *converted;
     }

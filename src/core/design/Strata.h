@@ -38,10 +38,10 @@ struct StrataFinding {
                                                        std::vector<std::int32_t>& codes);
 
 // The whole strata part of the design: with "Weitere Strata" off, nothing is checked and the working
-// values hold no factor. Otherwise the factor count, every factor (checkFactor), variable names that
-// occur once and name none of the tables' own columns, and "Patienten je Stratum" (empty, or a whole
-// number from 0). On success `working` receives levelCodes and patientsPerStratum; on a finding it is
-// unchanged.
+// values hold no factor. Otherwise the factor count (with 0 factors nothing more is checked), every
+// factor (checkFactor), variable names that occur once and name none of the tables' own columns, and
+// "Patienten je Stratum" (empty, or a whole number from 1). On success `working` receives levelCodes and
+// patientsPerStratum; on a finding it is unchanged.
 [[nodiscard]] std::optional<StrataFinding> checkStrata(const TStudyDesign& design, WorkingValues& working);
 
 // Brings the factors list to the factor count and every factor's levels to its level count, as leaving

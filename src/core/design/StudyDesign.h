@@ -85,8 +85,8 @@ struct WorkingValues {
     // The seed the list is generated from and printed with: the design's seed without its sign.
     std::int32_t listSeed = 0;
     // The strata, converted by the strata checks: the code of every level of every factor (factor 1
-    // first; empty unless "Weitere Strata" is on with factors), and "Patienten je Stratum" (0 when empty:
-    // each stratum's list is as long as its center's or the study's).
+    // first; empty unless "Weitere Strata" is on with factors), and "Patienten je Stratum" (0 when empty
+    // or without factors: each stratum's list is as long as its center's or the study's).
     std::vector<std::vector<std::int32_t>> levelCodes;
     std::int32_t patientsPerStratum = 0;
     bool operator==(const WorkingValues&) const = default;

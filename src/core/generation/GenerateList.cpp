@@ -2,10 +2,11 @@
 
 #include "core/audit/RecordingPrompter.h"
 #include "core/design/GenerationChecks.h"
+#include "core/design/GenerationLists.h"
 #include "core/design/Limits.h"
+#include "core/design/Strata.h"
 #include "core/engine/BlockRandomization.h"
 #include "core/engine/ListSink.h"
-#include "core/engine/ListStream.h"
 #include "core/engine/ListWriter.h"
 #include "core/engine/PatientLines.h"
 #include "core/engine/TRandomGenerator.h"
@@ -29,17 +30,15 @@ constexpr std::int64_t kArmNumberDigits = 6;
 constexpr std::int64_t kPatientLineBytes = kInt32Digits + 1 + kArmNumberDigits + 1 + 1;
 // The title's line feed and the seed line: "Seed: (", a seed, ")" and a line feed.
 constexpr std::int64_t kTitleAndSeedLineBytes = 1 + 24;
-// A center heading beside prefix, number and description: blank, tab, " - Seed: (", a seed, ")", line feed.
+// A center or stratum heading beside prefix, number, description and levels: blank, tab, " - Seed: (", a
+// seed, ")", line feed.
 constexpr std::int64_t kCenterHeadingBytes = 40;
-
-// A center's seed is one draw of the study's stream times 2^31: 0 ... 2^31 - 1.
-constexpr std::int64_t kCenterSeedRange = std::int64_t{1} << 31;
 
 class ListGeneration {
 public:
     ListGeneration(const GenerationInput& input, TRandomGenerator& generator, const ListOutput& output)
         : input_(input), generator_(generator), output_(output), checked_{input.working, std::nullopt},
-          writer_(output.sink, output.lineEnds) {
+          writer_(output.sink, output.lineEnds), stratumLinePrefix_(input.messages.text("LabelStratum")) {
         descriptions_.push_back(input.armDescriptionHeading);
         for (const auto& arm : input.design.arms.visible())
             descriptions_.push_back(arm.description);
@@ -48,7 +47,8 @@ public:
     GenerationResult run() && {
         writer_.line(input_.design.studyName);
         const GenerationCheckContext context{input_.design, input_.messages};
-        if (!CheckGeneration(context, checked_) || !CheckGenerationLimits(context, checked_))
+        if (!CheckGeneration(context, checked_) || !CheckGenerationLimits(context, checked_) ||
+            !CheckStrataBlocks(context, checked_))
             return finish(GenerationOutcome::Stopped);
         const std::int64_t textBytes = estimatedTextBytes();
         if (textBytes > limits::kMaxListTextBytes) {
@@ -59,54 +59,50 @@ public:
         output_.sink.expect(static_cast<std::size_t>(textBytes));
         lines_.emplace(writer_, descriptions_, static_cast<std::int32_t>(working().armRatios.size()),
                        input_.options.markBlocks ? &input_.blockSeparatorLine : nullptr);
-        return input_.design.perCenterLists ? perCenter() : single();
+        return writeLists();
     }
 
 private:
     [[nodiscard]] const WorkingValues& working() const { return checked_.working; }
 
-    GenerationResult single() {
-        // A single list's text is kept whatever its plan brings.
-        output_.sink.keep();
-        const std::int32_t seed = working().listSeed;
-        if (input_.options.printSeed)
-            writer_.text(fixed::kSeedLinePrefix).number(seed).text(fixed::kSeedSuffix);
-        writer_.endLine();
-        BlockRandomization blocks(parameters(), working().patientCount, working().armRatios, generator_,
-                                  seed);
-        if (!blocks.PlanBlocks()) {
-            input_.messages.show("MessageBlockRestictions");
-            return finish(GenerationOutcome::Stopped);
-        }
-        allocateAndWrite(blocks, working().patientCount, recordList(seed, {}, {}));
-        return finish(GenerationOutcome::Generated);
-    }
-
-    GenerationResult perCenter() {
-        if (working().centerCount == 0) {
+    // The study's single list, a center's or a stratum's: each list is written the same way, from its
+    // heading through its blocks.
+    GenerationResult writeLists() {
+        const auto& design = input_.design;
+        const bool singleList = !design.perCenterLists && !isStratified(working());
+        if (design.perCenterLists && working().centerCount == 0) {
             input_.messages.prompter().note(fixed::kInternalError61);
             return finishWithoutText();
         }
-        // Unless a center's size cannot be read, which drops the text when that center is reached.
-        if (everyCenterSizeReadable())
+        // A single list's text is kept whatever its plan brings; other lists' text unless a center's size
+        // cannot be read, which drops it.
+        if (singleList || everyCenterSizeReadable())
             output_.sink.keep();
-        const std::vector<std::int32_t> centerSeeds = drawCenterSeeds();
-        for (std::int32_t center = 1; center <= working().centerCount; ++center) {
-            const auto size = strictInt32(plannedSizeText(input_.design, center));
-            if (!size) {
-                input_.messages.show("MessageCenterPatientCount");
-                return finishWithoutText();
-            }
-            const std::int32_t seed = centerSeeds[static_cast<std::size_t>(center - 1)];
-            writeCenterHeading(center, seed);
-            BlockRandomization blocks(parameters(), *size, working().armRatios, generator_, seed);
+        const auto lists = planGenerationLists(design, working(), generator_);
+        if (!lists) {
+            input_.messages.show("MessageCenterPatientCount");
+            return finishWithoutText();
+        }
+        const HeadingTexts headings{input_.centerLinePrefix, stratumLinePrefix_, input_.options.printSeed};
+        bool planFailureShown = false;
+        for (std::size_t index = 0; index < lists->size(); ++index) {
+            const GenerationList& list = (*lists)[index];
+            const auto number = static_cast<std::int64_t>(index) + 1;
+            writer_.line(listHeading(design, working(), list, number, headings));
+            BlockRandomization blocks(parameters(), list.length, working().armRatios, generator_, list.seed);
             const bool planned = blocks.PlanBlocks();
-            ListRecord* record = recordCenter(center, seed);
+            // The study's single list is recorded once it is planned; every other list with its heading.
+            ListRecord* record = singleList && !planned ? nullptr : recordList(list, number);
             if (!planned) {
-                input_.messages.show("MessageBlockRestictions");
+                // One message for a study's or a center's list; strata share one, however many fail.
+                if (!planFailureShown)
+                    input_.messages.show("MessageBlockRestictions");
+                planFailureShown = isStratified(working());
+                if (singleList)
+                    return finish(GenerationOutcome::Stopped);
                 continue;
             }
-            allocateAndWrite(blocks, *size, record);
+            allocateAndWrite(blocks, list.length, record);
         }
         return finish(GenerationOutcome::Generated);
     }
@@ -117,29 +113,6 @@ private:
                 return false;
         }
         return true;
-    }
-
-    // All center seeds come first, so a center's seed does not depend on how many centers follow.
-    [[nodiscard]] std::vector<std::int32_t> drawCenterSeeds() {
-        ListStream study(generator_, working().listSeed);
-        std::vector<std::int32_t> seeds;
-        seeds.reserve(static_cast<std::size_t>(std::max(working().centerCount, 0)));
-        for (std::int32_t center = 1; center <= working().centerCount; ++center)
-            seeds.push_back(static_cast<std::int32_t>(truncatedProduct(study.Draw(), kCenterSeedRange)));
-        return seeds;
-    }
-
-    void writeCenterHeading(std::int32_t center, std::int32_t seed) {
-        const auto& centers = input_.design.centers;
-        const bool listed = centers.contains(center);
-        writer_.text(input_.centerLinePrefix)
-            .text(" ")
-            .text(listed ? centers.at(center).number : std::string_view())
-            .tab()
-            .text(listed ? centers.at(center).description : std::string_view());
-        if (input_.options.printSeed)
-            writer_.text(fixed::kCenterSeedPrefix).number(seed).text(fixed::kSeedSuffix);
-        writer_.endLine();
     }
 
     // The n patients' blocks in order, each written as it is allocated; recorded when `record` is not null.
@@ -163,22 +136,23 @@ private:
 
     // The record of a list about to be written: its seed as printed and where it belongs; its block plan
     // and patients' arms follow as they are allocated. Null when the output records no list.
-    ListRecord* recordList(std::int32_t seed, std::string_view centerNumber,
-                           std::string_view centerDescription) {
+    ListRecord* recordList(const GenerationList& list, std::int64_t number) {
         if (!output_.recordLists)
             return nullptr;
-        ListRecord& list = result_.lists.emplace_back();
-        list.perCenter = input_.design.perCenterLists;
-        list.centerNumber = centerNumber;
-        list.centerDescription = centerDescription;
-        list.seed = seed;
-        return &list;
-    }
-    ListRecord* recordCenter(std::int32_t center, std::int32_t seed) {
         const auto& centers = input_.design.centers;
-        if (centers.contains(center))
-            return recordList(seed, centers.at(center).number, centers.at(center).description);
-        return recordList(seed, {}, {});
+        ListRecord& record = result_.lists.emplace_back();
+        record.perCenter = input_.design.perCenterLists;
+        if (centers.contains(list.center)) {
+            record.centerNumber = centers.at(list.center).number;
+            record.centerDescription = centers.at(list.center).description;
+        }
+        record.seed = list.seed;
+        if (isStratified(working())) {
+            record.stratum = static_cast<std::int32_t>(number);
+            record.center = list.center;
+            record.levels = list.levels;
+        }
+        return &record;
     }
 
     // An upper bound of the list view's text, from the checked working values: long descriptions in a
@@ -197,13 +171,25 @@ private:
                                                      (working().minBlockSize / working().armCount);
         const std::int64_t separator =
             input_.options.markBlocks ? static_cast<std::int64_t>(input_.blockSeparatorLine.size()) + 1 : 0;
+        // Every level combination of the factors is a list of its own, with the levels in its heading.
+        const std::int64_t combinations = levelCombinations(working());
+        const std::int64_t levelsBytes = longestLevelsText();
         auto listBytes = [&](std::int64_t n) {
-            return n <= 0 ? 0
-                          : n * perPatient + (n / std::max<std::int64_t>(smallestBlock, 1) + 1) * separator;
+            if (working().patientsPerStratum > 0)
+                n = working().patientsPerStratum;
+            const std::int64_t patients =
+                n <= 0 ? 0 : n * perPatient + (n / std::max<std::int64_t>(smallestBlock, 1) + 1) * separator;
+            return combinations * (patients + levelsBytes);
         };
         std::int64_t total = static_cast<std::int64_t>(design.studyName.size()) + kTitleAndSeedLineBytes;
-        if (!design.perCenterLists)
-            return total + listBytes(working().patientCount);
+        if (!design.perCenterLists) {
+            const std::int64_t stratumHeading =
+                isStratified(working())
+                    ? combinations *
+                          (static_cast<std::int64_t>(stratumLinePrefix_.size()) + kCenterHeadingBytes)
+                    : 0;
+            return total + stratumHeading + listBytes(working().patientCount);
+        }
         for (std::int32_t center = 1; center <= working().centerCount; ++center) {
             std::int64_t heading =
                 static_cast<std::int64_t>(input_.centerLinePrefix.size()) + kCenterHeadingBytes;
@@ -211,9 +197,28 @@ private:
                 const auto& entry = design.centers.at(center);
                 heading += static_cast<std::int64_t>(entry.number.size() + entry.description.size());
             }
-            total += heading + listBytes(strictInt32(plannedSizeText(design, center)).value_or(0));
+            total +=
+                heading * combinations + listBytes(strictInt32(plannedSizeText(design, center)).value_or(0));
         }
         return total;
+    }
+
+    // The longest levels part of a stratum's heading (" - " and stratumLevelsText), 0 without factors.
+    [[nodiscard]] std::int64_t longestLevelsText() const {
+        if (!isStratified(working()))
+            return 0;
+        std::int64_t bytes = 3;
+        for (std::int32_t factor = 1; factor <= static_cast<std::int32_t>(working().levelCodes.size());
+             ++factor) {
+            std::size_t longestLabel = 0;
+            for (std::int32_t level = 1;
+                 level <=
+                 static_cast<std::int32_t>(working().levelCodes[static_cast<std::size_t>(factor - 1)].size());
+                 ++level)
+                longestLabel = std::max(longestLabel, levelLabel(input_.design, factor, level).size());
+            bytes += static_cast<std::int64_t>(factorName(input_.design, factor).size() + longestLabel) + 4;
+        }
+        return bytes;
     }
 
     [[nodiscard]] BlockParameters parameters() const {
@@ -241,6 +246,7 @@ private:
     ListWriter writer_;
     std::optional<PatientLineWriter> lines_;
     std::vector<std::string_view> descriptions_;
+    std::string stratumLinePrefix_; // FormLang's LabelStratum
 };
 
 } // namespace
@@ -271,6 +277,7 @@ GenerationRecord takeGenerationRecord(const TStudyDesign& design, const ListOpti
     record.questions = std::move(result.questions);
     record.studySeed = result.working.listSeed;
     record.lists = std::move(result.lists);
+    record.levelCodes = result.working.levelCodes;
     return record;
 }
 

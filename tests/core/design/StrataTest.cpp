@@ -85,6 +85,14 @@ TEST(CheckStrata, FindsEachRuleWithItsFactorAndLevel) {
          StrataFinding{"MessageLevelCodeTwice", "Geschlecht", 1, 2}},
         {"patients per stratum not a number", [](TStudyDesign& d) { d.patientsPerStratum = "zwölf"; },
          StrataFinding{"MessagePatientsPerStratum", "", 0, 0}},
+        {"no patients per stratum", [](TStudyDesign& d) { d.patientsPerStratum = "0"; },
+         StrataFinding{"MessagePatientsPerStratum", "", 0, 0}},
+        {"no factor, nothing else is checked",
+         [](TStudyDesign& d) {
+             d.factorCount = "0";
+             d.patientsPerStratum = "x";
+         },
+         std::nullopt},
         {"factors past the count are not checked",
          [](TStudyDesign& d) {
              d.factorCount = "1";
