@@ -371,7 +371,7 @@ TEST_F(StrataPageTest, GenerierenShowsAFaultOfTheStrataOnTheStrataPage) {
     EXPECT_EQ(shownPage(), Page::Strata);
     EXPECT_EQ(get<QTableWidget>("StringGridFaktoren").currentRow(), 1);
     EXPECT_EQ(window->focusWidget(), &get<QLineEdit>("EditFVariable"));
-    EXPECT_TRUE(listView().isEmpty());
+    EXPECT_EQ(listView(), QStringLiteral("\n")) << "the title line alone, as after every refusal";
 }
 
 TEST_F(StrataPageTest, AnOpenedDesignWithoutStrataHidesThePage) {

@@ -150,12 +150,6 @@ GenerationOutcome MainWindowModel::generateInto(const ListOutput& output) {
 }
 
 GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
-    // A fault in the strata is shown where it is mended, however the list page was reached: on the strata
-    // page, its factor and level selected. Nothing is asked or generated before it is mended.
-    if (design.moreStrata && !TabSheetStrataExit()) {
-        showPage(Page::Strata);
-        return GenerationOutcome::Stopped;
-    }
     // Per-center lists are as long as the centers' planned sizes: before they are generated the user is
     // told when those do not add up to the study's patient count, however the list page was reached.
     // Yes to adopting a larger sum changes the patient count; No keeps it, and the lists follow the
@@ -183,6 +177,13 @@ GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
             generationDesignFile_ = designFile_->first;
     }
     working_ = std::move(result.working);
+    // A fault in the strata is shown where it is mended, however the list page was reached: on the strata
+    // page, with its factor and level selected.
+    if (result.pageToActivate == Page::Strata) {
+        WorkingValues unused;
+        if (const auto finding = checkStrata(design, unused))
+            pointAt(*finding);
+    }
     if (result.pageToActivate)
         showPage(*result.pageToActivate);
     return result.outcome;
