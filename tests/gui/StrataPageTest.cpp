@@ -1,11 +1,13 @@
 // "Weitere Strata" and the strata page: the pages Back and Next visit, the factors and levels grids with
 // their fields, the checks on leaving the page, and a stratified design opened, shown and saved.
 #include "WindowFixture.h"
+#include "cli/Cli.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 #include <functional>
+#include <sstream>
 
 namespace kelvaron::test {
 namespace {
@@ -372,6 +374,28 @@ TEST_F(StrataPageTest, GenerierenShowsAFaultOfTheStrataOnTheStrataPage) {
     EXPECT_EQ(get<QTableWidget>("StringGridFaktoren").currentRow(), 1);
     EXPECT_EQ(window->focusWidget(), &get<QLineEdit>("EditFVariable"));
     EXPECT_EQ(listView(), QStringLiteral("\n")) << "the title line alone, as after every refusal";
+}
+
+TEST_F(StrataPageTest, TheStratifiedExampleIsShownAndGeneratesTheToolsLists) {
+    const std::filesystem::path example = std::filesystem::absolute("../../examples/stratified.kvd");
+    files.choices.push_back(example);
+    click("BitBtnLoad");
+    ASSERT_TRUE(prompter.shown.empty()) << prompter.texts().front();
+    clickTab(Page::Strata);
+    ASSERT_EQ(shownPage(), Page::Strata);
+    EXPECT_EQ(cell("StringGridFaktoren", 0, 1), QStringLiteral("Geschlecht"));
+    EXPECT_EQ(cell("StringGridStufen", 0, 2), QStringLiteral("männlich"));
+    EXPECT_EQ(text("EditStratumFallzahl"), QStringLiteral("16"));
+    clickTab(Page::Liste);
+    ASSERT_EQ(shownPage(), Page::Liste);
+
+    click("BitBtnStart");
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args{"generate", example.string()};
+    ASSERT_EQ(cli::runCli(args, out, err), 0) << err.str();
+    EXPECT_EQ(listViewWidget().list().all(), ansi(out.str())) << "the tool prints UTF-8";
 }
 
 TEST_F(StrataPageTest, AnOpenedDesignWithoutStrataHidesThePage) {
