@@ -7,6 +7,9 @@
 // as a blank; blanks at the ends, one pair of enclosing quotation marks and characters past the 2047th
 // are not read back).
 //
+// The Strata section's factors and levels travel the same way; a section the reader refuses as damaged
+// leaves the design as it was.
+//
 // A file whose lists hold more than kLongestFuzzedList entries, and no more than a design can hold, is
 // checked as a profile file only. Every entry adds the same keys to load, save and load again, so once
 // the fuzzer had kept inputs with tens of thousands of entries it ran a few inputs per second while
@@ -15,10 +18,12 @@
 #include "FuzzSupport.h"
 #include "core/design/Limits.h"
 #include "core/design/file/DesignFile.h"
+#include "core/text/NumberConversion.h"
 #include "core/text/ProfileFile.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -70,7 +75,31 @@ TStudyDesign expectedReload(TStudyDesign design) {
         for (std::string* text : {&center.label, &center.number, &center.description, &center.plannedSize})
             *text = afterSaveAndLoad(*text);
     }
+    for (std::string* text : {&design.factorCount, &design.patientsPerStratum})
+        *text = afterSaveAndLoad(*text);
+    for (TStratumFactor& factor : design.factors.visible()) {
+        for (std::string* text : {&factor.name, &factor.variable, &factor.levelCount})
+            *text = afterSaveAndLoad(*text);
+        for (TStratumLevel& level : factor.levels.visible()) {
+            level.code = afterSaveAndLoad(level.code);
+            level.label = afterSaveAndLoad(level.label);
+        }
+    }
     return design;
+}
+
+// Whether a factor of `design` holds one code twice as a whole number: a code the first load read with
+// its quotation marks ("1") loses them when saved and may then repeat another, which the second load
+// refuses as a damaged Strata section.
+bool repeatsACode(const TStudyDesign& design) {
+    for (const TStratumFactor& factor : design.factors.visible()) {
+        std::set<std::int32_t> codes;
+        for (const TStratumLevel& level : factor.levels.visible()) {
+            if (const auto code = strictInt32(level.code); code && !codes.insert(*code).second)
+                return true;
+        }
+    }
+    return false;
 }
 
 // A design unlike anything a file loads, so that any change made by a refused load shows.
@@ -110,7 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(writeDesignFile(path, loaded) == DesignWriteStatus::Written);
     require(folder.holdsOnly("design.kvd"));
     TStudyDesign reloaded = untouched;
+    const TStudyDesign expected = expectedReload(loaded);
+    if (repeatsACode(expected)) {
+        require(readDesignFile(path, reloaded) == DesignReadStatus::DamagedStrata);
+        return 0;
+    }
     require(readDesignFile(path, reloaded) == DesignReadStatus::Read);
-    require(reloaded == expectedReload(loaded));
+    require(reloaded == expected);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/GenerateCommand.h"
+#include "cli/StrataCommand.h"
 #include "cli/VerifyCommand.h"
 #include "core/engine/SeedProposal.h"
 #include "core/platform/SystemClock.h"
@@ -21,6 +22,7 @@ Commands:
   generate    generate the randomization list of a design
   verify      compare a list file with the list generated from its design
   print       print the randomization list of a design to a PDF file
+  strata      list the strata of a design in order, with their seeds and lengths
   selftest    run the ten self-test passes of the random generator
   propose-seed  print a seed proposed from the clock
 
@@ -72,6 +74,21 @@ an export (the -o file or the window's Export: Windows-1252, CR LF), the standar
 
 Exit status: 0 identical; 1 different (the first differing line's number, the expected and the found
 text on standard error); 2 usage error, unreadable design or list file, or no list to compare with.
+)";
+
+constexpr std::string_view kStrataHelp =
+    R"(Usage: kelvaron-cli strata DESIGN.kvd [--answer yes|no]
+
+Runs the checks of 'generate' and prints the lists the generation would make, in their order, one line
+each, tab-separated: its number, its center's number (per-center lists), the level of every factor
+with its code, its seed and its number of patients. Nothing is generated.
+Strata are ordered by center (in table order), then by factor 1, factor 2, ..., the last factor changing
+fastest; their seeds are drawn from the study's seed in that order, as center seeds are.
+
+  --answer yes|no   the answer to every question of the checks (default: no)
+
+Exit status: 0 printed; 1 the checks stopped; 2 usage error or unreadable design file; 3 printed after
+messages.
 )";
 
 constexpr std::string_view kSelftestHelp = R"(Usage: kelvaron-cli selftest
@@ -159,6 +176,16 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         if (!options)
             return kExitUsage;
         return runGenerate(*options, languageDir, out, err);
+    }
+    if (command == "strata") {
+        if (wantsHelp(rest)) {
+            out << kStrataHelp;
+            return 0;
+        }
+        const auto options = parseStrataOptions(rest, err);
+        if (!options)
+            return kExitUsage;
+        return runStrata(*options, languageDir, out, err);
     }
     if (command == "print") {
         if (!print)

@@ -5,6 +5,7 @@
 #include "core/text/Sha256.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -92,12 +93,44 @@ TEST_P(AuditGolden, ReportAndTablesMatchTheGoldenFilesAndTheReportConfirmsTheExp
 
 INSTANTIATE_TEST_SUITE_P(Designs, AuditGolden,
                          ::testing::Values(GoldenDesign{"studie-x", "examples/studie-x.kvd"},
-                                           GoldenDesign{"multicenter", "examples/multicenter.kvd"}),
+                                           GoldenDesign{"multicenter", "examples/multicenter.kvd"},
+                                           GoldenDesign{"stratified", "examples/stratified.kvd"}),
                          [](const auto& testInfo) {
-                             return std::string(testInfo.param.name == std::string("studie-x")
-                                                    ? "SingleList"
-                                                    : "PerCenterLists");
+                             const std::string name = testInfo.param.name;
+                             if (name == "studie-x")
+                                 return std::string("SingleList");
+                             return std::string(name == "multicenter" ? "PerCenterLists"
+                                                                      : "StratifiedPerCenterLists");
                          });
+
+TEST(Verify, ConfirmsAStratifiedListAsExportAndAsCsv) {
+    test::ScratchFolder dir;
+    const auto exported = dir / "liste.txt";
+    const auto csv = dir / "liste.csv";
+    ASSERT_EQ(
+        run({"generate", "examples/stratified.kvd", "-o", exported.string(), "--csv", csv.string()}).exitCode,
+        kExitGenerated);
+    for (const auto& file : {exported, csv}) {
+        const auto result = run({"verify", "examples/stratified.kvd", file.string()});
+        EXPECT_EQ(result.exitCode, kExitIdentical) << file << ": " << result.err;
+    }
+}
+
+TEST(Strata, PrintsTheListsInOrderWithSeedsAndLengthsWithoutGenerating) {
+    const auto result = run({"strata", "examples/stratified.kvd"});
+    ASSERT_EQ(result.exitCode, kExitGenerated) << result.err;
+    EXPECT_TRUE(
+        result.out.starts_with("stratum\tcenter\tGeschlecht\tAltersgruppe\tseed\tpatients\n"
+                               "1\t101\tm\xc3\xa4nnlich (1)\tunter 65 (1)\t773724032\t16\n"
+                               "2\t101\tm\xc3\xa4nnlich (1)\t65 und \xc3\xa4lter (2)\t1659940736\t16\n"))
+        << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 13);
+    // The seeds are the heads of the generated lists.
+    const auto list = run({"generate", "examples/stratified.kvd"});
+    EXPECT_NE(list.out.find("Altersgruppe: 65 und \xc3\xa4lter - Seed: (1659940736)\n"), std::string::npos);
+    EXPECT_EQ(run({"strata"}).exitCode, kExitUsage);
+    EXPECT_EQ(run({"strata", "examples/stratified.kvd", "-o", "x"}).exitCode, kExitUsage);
+}
 
 // The multicenter example's list, generated once per form.
 struct VerifyFiles {

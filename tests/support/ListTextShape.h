@@ -1,5 +1,5 @@
 // The line kinds of a list text, read back from the text: the title, the seed line of a single list,
-// the heading of each center, the patient lines ("number<TAB>arm<TAB>description") and the block
+// the heading of each center or stratum, the patient lines ("number<TAB>arm<TAB>description") and the block
 // separators. Used by the invariant tests and the generation fuzz target to find any line that is none
 // of these, or that stands where its kind cannot.
 #pragma once
@@ -24,12 +24,14 @@ struct ListLine {
 
 // What the lines of one generation are made of.
 struct ListTextParts {
-    bool perCenter = false;
+    bool perCenter = false; // per-center or stratified: every list has a heading, the study no seed line
     std::string blockSeparatorLine;
     std::string centerLinePrefix;
     // descriptions[a] is the text of arm a's patient lines; entry 0 is the heading of the description
     // column, shown for a position left unassigned.
     std::vector<std::string> descriptions;
+    // A stratum's heading of a list without centers starts with it and a blank.
+    std::string stratumLinePrefix = "Stratum";
 };
 
 // Reads a list text line by line. The text is not a list text when a line is of no kind, a line does not
@@ -85,7 +87,8 @@ private:
             lastPatient_ = patient->patient;
             return patient;
         }
-        if (parts_.perCenter && line.starts_with(headingStart_)) {
+        if (parts_.perCenter &&
+            (line.starts_with(headingStart_) || line.starts_with(parts_.stratumLinePrefix + " "))) {
             lastPatient_ = 0;
             return ListLine{ListLineKind::CenterHeading, line};
         }

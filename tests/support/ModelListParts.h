@@ -7,7 +7,8 @@
 namespace kelvaron::test {
 
 inline ListTextParts listTextPartsOf(const MainWindowModel& model) {
-    ListTextParts parts{model.design.perCenterLists,
+    // The strata the last generation read from the design give a heading to every list, as centers do.
+    ListTextParts parts{model.design.perCenterLists || !model.working().levelCodes.empty(),
                         model.blockSeparatorLine(),
                         model.centerLinePrefix(),
                         {model.armDescriptionHeading()}};

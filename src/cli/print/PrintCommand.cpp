@@ -108,8 +108,9 @@ int runPrint(const PrintOptions& options, const std::filesystem::path& languageD
 
     const QtNotesSilenced silenced;
     const FontApplication application;
-    const PrintSource source{list.listText, list.centerLinePrefix, list.blockSeparatorLine, list.caption,
-                             columnTitlesOf(list.formDruck)};
+    PrintSource source{list.listText, list.centerLinePrefix, list.blockSeparatorLine, list.caption,
+                       columnTitlesOf(list.formDruck)};
+    source.stratumLinePrefix = list.formLang.captionOf("LabelStratum");
     const auto orientation = options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (const PrintStatus status = gui::printListToPdf(options.pdf, source, gui::todayShortDate(),
                                                        gui::a4PageLayout(orientation), gui::kPdfDotsPerInch);

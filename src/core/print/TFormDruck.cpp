@@ -71,8 +71,11 @@ PrintStatus TFormDruck::LayoutList(TMyPrinter& printer, const PrintSource& sourc
     if (PrintStatus started = printer.BeginJob(); !started.ok())
         return started;
     std::vector<std::string> gathered;
+    const std::string stratumHeading =
+        source.stratumLinePrefix.empty() ? std::string() : source.stratumLinePrefix + " ";
     for (const std::string& line : memoLines) {
-        if (!line.starts_with(source.centerLinePrefix)) {
+        const bool stratum = !stratumHeading.empty() && line.starts_with(stratumHeading);
+        if (!stratum && !line.starts_with(source.centerLinePrefix)) {
             gathered.push_back(centerName.empty() ? line : line + "\t" + centerName);
             continue;
         }
@@ -86,6 +89,12 @@ PrintStatus TFormDruck::LayoutList(TMyPrinter& printer, const PrintSource& sourc
         }
         ParseCenterLine(line);
         printer.tableSubtitle = centerHeading;
+        if (stratum) {
+            // A stratum without a center: its levels stand in the heading, its rows have no center.
+            centerName.clear();
+            printer.footer.SetCenterText(centerLabel);
+            continue;
+        }
         printer.footer.SetCenterText(centerLabel + ": " + centerName);
     }
     printer.rows = std::move(gathered);

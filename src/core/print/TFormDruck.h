@@ -1,5 +1,6 @@
 // The print form's core: lays the list view's text out as the printed randomization list, one table per
-// center with its own pages, seven columns of which the last three are left empty for entries by hand.
+// center or stratum with its own pages (its heading on every page), seven columns of which the last three are
+// left empty for entries by hand.
 #pragma once
 
 #include "core/document/ListText.h"
@@ -30,6 +31,9 @@ struct PrintSource {
     std::string blockSeparatorLine; // printed across its row without cells
     std::string caption;            // the main window's caption, the name of the print job
     ColumnTitles columnTitles = columnTitlesOf(makeFormDruck());
+    // A line starting with it and a blank is the heading of a stratum of a list without centers:
+    // FormLang's LabelStratum.
+    std::string stratumLinePrefix = "Stratum";
 };
 
 class TFormDruck {

@@ -217,6 +217,21 @@ TEST_F(TFormDruckPrint, EachCenterGetsItsOwnPagesWithItsNameAndFooter) {
     EXPECT_EQ(canvas().find(" Uni ", 2), nullptr);
 }
 
+// A stratum of a list without centers starts its own pages like a center; its heading, with the factor
+// levels, stands on every page of the stratum, its footer names the stratum, and its rows have no center.
+TEST_F(TFormDruckPrint, EachStratumGetsItsOwnPagesWithItsLevelsOnEveryPage) {
+    print(source(ansi("Studie S\nStratum 1\tGeschlecht: männlich - Seed: (111)\n") + patientLines(40) +
+                 ansi("Stratum 2\tGeschlecht: weiblich - Seed: (222)\n") + patientLines(2)));
+    ASSERT_EQ(device.recorded.page, 3); // 40 patients and 20 separators fill two pages of 30 rows
+    for (std::int32_t page = 1; page <= 2; ++page) {
+        EXPECT_NE(canvas().find(ansi("Stratum 1        Geschlecht: männlich - Seed: (111)"), page), nullptr)
+            << page;
+        EXPECT_TRUE(drawnAt("Stratum 1", page, 6779 - 200)) << page;
+    }
+    EXPECT_NE(canvas().find("Stratum 2        Geschlecht: weiblich - Seed: (222)", 3), nullptr);
+    EXPECT_EQ(canvas().find(ansi(" Geschlecht: männlich ")), nullptr) << "no center cell";
+}
+
 // The multicenter example's third center: its name is wider than the "Zentrum" column and is shortened to
 // the column with "…", before the "Patient" column left empty for handwriting. The right-aligned cells and
 // the seed line are drawn whole.
