@@ -5,8 +5,9 @@
 #     blocks 2 to 8, block marks on): the median wall time of each, the ratio of the medians, the peak
 #     memory; and `kelvaron-cli generate` to standard output, against `-o`;
 #   - the window's "Generieren" of 1,000,000 and 10,000,000 patients on the offscreen platform, from the
-#     click to the list shown and the window answering, select all + "Kopieren" of that list, and the
-#     peak memory of a window that generates and copies the list once.
+#     click to the list shown and the window answering, select all + "Kopieren" of that list, "Export"
+#     of it as text, CSV and REDCap table and "Bericht" (each until the window answers again, with the
+#     memory it adds at its peak), and the peak memory of a window that does all of that once.
 # The tool and the floor run in turn, so that a machine getting faster or slower affects both alike.
 # Usage: bench/run-benchmark.sh [BUILD_DIR] [RUNS]     (defaults: build/default, 7 runs)
 set -euo pipefail

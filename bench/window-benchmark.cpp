@@ -1,7 +1,9 @@
 // The window benchmark: opens a design in the main window, goes to the list page and clicks
 // "Generieren", then "Kopieren", as a user would, and measures each from the click until the list view
-// has painted and the window answers again (the event queue is empty). Prints one line per figure, the
-// median of the repetitions, in milliseconds:
+// has painted and the window answers again (the event queue is empty); then "Export" as text, CSV and
+// REDCap table and "Bericht" into a scratch folder, each from the click until the window answers again,
+// with the peak memory the process reached meanwhile above what it held before the click. Prints one line
+// per figure, the median of the repetitions, in milliseconds (and MiB):
 //   kelvaron-bench-window DESIGN.kvd [REPETITIONS]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another one.
 #include "core/engine/TRandomGenerator.h"
@@ -20,12 +22,14 @@
 #include <QEventLoop>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,14 +58,33 @@ public:
     std::int64_t calendarSeconds() override { return 0; }
 };
 
-// No dialog is ever shown: the design is opened by name.
-class NoFiles : public FileChooser {
+// No dialog is ever shown: the design is opened by name, the export and the report go where `next` and
+// `report` say.
+class ChosenFiles : public FileChooser {
 public:
     std::optional<std::filesystem::path> openDesign(std::string_view) override { return std::nullopt; }
     std::optional<std::filesystem::path> saveDesign(std::string_view) override { return std::nullopt; }
-    std::optional<ExportChoice> exportList() override { return std::nullopt; }
-    std::optional<std::filesystem::path> saveReport(std::string_view) override { return std::nullopt; }
+    std::optional<ExportChoice> exportList() override { return next; }
+    std::optional<std::filesystem::path> saveReport(std::string_view) override { return report; }
+
+    ExportChoice next;
+    std::filesystem::path report;
 };
+
+// The process's resident memory in KiB: now (VmRSS) or at its peak since the last resetPeakMemory() (VmHWM).
+long memoryKib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atol(line.c_str() + field.size() + 1);
+    }
+    return 0;
+}
+
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Counts the paintings of a widget.
 class PaintCounter : public QObject {
@@ -106,6 +129,22 @@ qint64 clickAndWait(QAbstractButton& button, const PaintCounter& view) {
     return elapsed.elapsed();
 }
 
+// Milliseconds from a click on `button` until the window is idle again; `growthKib` gets the peak
+// resident memory meanwhile above the memory before the click.
+qint64 clickUntilIdle(QAbstractButton& button, long& growthKib) {
+    const long before = memoryKib("VmRSS");
+    resetPeakMemory();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    QEventLoop idle;
+    QTimer::singleShot(0, &idle, &QEventLoop::quit);
+    idle.exec();
+    const qint64 milliseconds = elapsed.elapsed();
+    growthKib = std::max(growthKib, memoryKib("VmHWM") - before);
+    return milliseconds;
+}
+
 // The middle value; the lower of the two middle ones for an even count.
 qint64 median(std::vector<qint64> values) {
     std::sort(values.begin(), values.end());
@@ -127,7 +166,10 @@ int main(int argc, char* argv[]) {
     PrintingPrompter prompter;
     FixedClock clock;
     TRandomGenerator generator;
-    NoFiles files;
+    ChosenFiles files;
+    const QTemporaryDir scratch;
+    const std::filesystem::path folder(QFile::encodeName(scratch.path()).toStdString());
+    files.report = folder / "report.txt";
     const FormTable formKelvaron = makeFormKelvaron();
     const FormTable formLang = makeFormLang();
     gui::TFormKelvaron window(formKelvaron, formLang, {prompter, clock, generator, files});
@@ -142,14 +184,40 @@ int main(int argc, char* argv[]) {
     const PaintCounter painted(*view.viewport());
     auto& start = child<QAbstractButton>(window, "BitBtnStart");
     auto& copy = child<QAbstractButton>(window, "BitBtnClipboard");
+    auto& exportButton = child<QAbstractButton>(window, "BitBtnExport");
+    auto& reportButton = child<QAbstractButton>(window, "BitBtnReport");
+    struct Export {
+        const char* label;
+        ExportChoice choice;
+        std::vector<qint64> times;
+        long growthKib = 0;
+    };
+    std::vector<Export> exports{
+        {"Export as text:            ", {folder / "list.txt", ExportType::Text}, {}, 0},
+        {"Export as CSV table:       ", {folder / "list.csv", ExportType::Csv}, {}, 0},
+        {"Export as REDCap table:    ", {folder / "redcap.csv", ExportType::Redcap}, {}, 0}};
     std::vector<qint64> generations;
     std::vector<qint64> copies;
+    std::vector<qint64> reports;
+    long reportGrowthKib = 0;
     for (int run = 0; run < repetitions; ++run) {
         generations.push_back(clickAndWait(start, painted));
         copies.push_back(clickAndWait(copy, painted));
+        for (auto& format : exports) {
+            files.next = format.choice;
+            format.times.push_back(clickUntilIdle(exportButton, format.growthKib));
+        }
+        reports.push_back(clickUntilIdle(reportButton, reportGrowthKib));
     }
+    const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
     std::printf("list lines:                 %zu\n", view.document().text().lineCount() - 1);
     std::printf("Generieren until shown:     %lld ms\n", static_cast<long long>(median(generations)));
     std::printf("Kopieren (select all, copy): %lld ms\n", static_cast<long long>(median(copies)));
+    for (const auto& format : exports) {
+        std::printf("%s%lld ms, memory +%.0f MiB\n", format.label,
+                    static_cast<long long>(median(format.times)), mib(format.growthKib));
+    }
+    std::printf("Bericht:                    %lld ms, memory +%.0f MiB\n",
+                static_cast<long long>(median(reports)), mib(reportGrowthKib));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "gui/QtFileChooser.h"
 
 #include "core/i18n/FixedTexts.h"
+#include "core/i18n/FormLang.h"
 #include "core/window/ExportTypeChoice.h"
 #include "gui/QtPath.h"
 #include "gui/QtText.h"
@@ -13,9 +14,8 @@
 namespace kelvaron::gui {
 namespace {
 
-const QStringList& designFilters() {
-    static const QStringList filters{qtText(fixed::kDesignFileFilter), qtText(fixed::kAllFilesFilter)};
-    return filters;
+QStringList designFilters(const FileDialogTexts& texts) {
+    return {qtText(fixed::kDesignFileFilter), qtText(texts.allFilesFilter)};
 }
 
 struct DialogSettings {
@@ -76,10 +76,15 @@ std::optional<std::filesystem::path> choosePath(const DialogSettings& settings, 
 
 } // namespace
 
+QtFileChooser::QtFileChooser() {
+    const FormTable formLang = makeFormLang();
+    texts_ = {formLang.captionOf("ExportDialogTitle"), formLang.captionOf("AllFilesFilter")};
+}
+
 std::optional<std::filesystem::path>
 QtFileChooser::chooseDesign(std::string_view title, QFileDialog::AcceptMode mode, QString& lastName) {
-    auto path =
-        choosePath({qtText(title), designFilters(), QStringLiteral("kvd"), mode, 0, designFolder_}, lastName);
+    auto path = choosePath(
+        {qtText(title), designFilters(texts_), QStringLiteral("kvd"), mode, 0, designFolder_}, lastName);
     // The other dialogs open where the design is: its lists and reports usually belong beside it.
     if (path)
         designFolder_ = QFileInfo(lastName).absolutePath();
@@ -97,7 +102,7 @@ std::optional<std::filesystem::path> QtFileChooser::saveDesign(std::string_view 
 std::optional<ExportChoice> QtFileChooser::exportList() {
     constexpr ExportType kTypes[] = {ExportType::Text, ExportType::Csv, ExportType::Redcap};
     const auto chosen = choose(
-        {qtText(fixed::kExportDialogTitle),
+        {qtText(texts_.exportTitle),
          {qtText(fixed::kTextFileFilter), qtText(fixed::kCsvFileFilter), qtText(fixed::kRedcapFileFilter)},
          QStringLiteral("txt"),
          QFileDialog::AcceptSave,

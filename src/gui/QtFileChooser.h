@@ -11,6 +11,9 @@ namespace kelvaron::gui {
 
 class QtFileChooser : public FileChooser {
 public:
+    // The dialogs start with the catalogue's German texts.
+    QtFileChooser();
+    void setDialogTexts(const FileDialogTexts& texts) override { texts_ = texts; }
     std::optional<std::filesystem::path> openDesign(std::string_view title) override;
     std::optional<std::filesystem::path> saveDesign(std::string_view title) override;
     std::optional<ExportChoice> exportList() override;
@@ -20,6 +23,7 @@ private:
     std::optional<std::filesystem::path> chooseDesign(std::string_view title, QFileDialog::AcceptMode mode,
                                                       QString& lastName);
 
+    FileDialogTexts texts_;
     QString designFolder_;
     int exportFilter_ = 0; // the filter the export dialog opens with
     QString openDesignName_;

@@ -5,8 +5,10 @@
 #include "core/platform/FileChooser.h"
 #include "gui/ClickableLabel.h"
 #include "gui/FormTexts.h"
+#include "gui/ProgressDialog.h"
 #include "gui/QtPath.h"
 #include "gui/QtText.h"
+#include "gui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,18 +28,6 @@ constexpr int kStartDelayMs = 50;
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-
-// The hourglass for the length of a command, made visible at once by one pass of pending events.
-class WaitCursor {
-public:
-    WaitCursor() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The focus moving to another control of the window; not the window losing the focus to a message box.
 bool focusMovedWithinWindow(const QEvent* event) {
@@ -238,6 +228,8 @@ void TFormKelvaron::FormShow() {
     emit firstShowing();
     applyFormTexts(*this, formKelvaron_);
     model_.applyTranslation();
+    files_.setDialogTexts(
+        {model_.messages().text("ExportDialogTitle"), model_.messages().text("AllFilesFilter")});
     w_.labelMinMaxSeed->setText(qtText(model_.derivedTexts().seedRangeLabel));
     run([this] {
         model_.showFirstPage();
@@ -308,8 +300,10 @@ void TFormKelvaron::BitBtnStartClick() {
 void TFormKelvaron::BitBtnExportClick() {
     if (model_.refuseEmptyList(w_.richEditList->document().text().empty()))
         return;
-    if (const auto choice = files_.exportList())
-        static_cast<void>(model_.exportList(*choice, listViewText()));
+    if (const auto choice = files_.exportList()) {
+        ProgressDialog progress(*this, qtText(model_.messages().text("ProgressExport")), progressDelay_);
+        static_cast<void>(model_.exportList(*choice, listViewText(), &progress));
+    }
 }
 
 void TFormKelvaron::BitBtnReportClick() {
@@ -320,9 +314,10 @@ void TFormKelvaron::BitBtnReportClick() {
     const auto path = files_.saveReport(model_.derivedTexts().saveReportDialogTitle);
     if (!path)
         return;
+    ProgressDialog progress(*this, qtText(model_.messages().text("ProgressReport")), progressDelay_);
     const ProgramIdentity program = programIdentity(std::string(fixed::kBoxTitle), KELVARON_VERSION,
                                                     localPath(QCoreApplication::applicationFilePath()));
-    static_cast<void>(model_.saveReport(*path, listViewText(), program));
+    static_cast<void>(model_.saveReport(*path, listViewText(), program, &progress));
 }
 
 void TFormKelvaron::BitBtnClipboardClick() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,9 @@ public:
     // Opens the design file named on the command line as "Studiendesign öffnen" does when the file is
     // chosen in its dialog, with the same messages for a file that cannot be read or does not exist.
     void openDesign(const std::filesystem::path& path);
+    // How long an export or "Bericht" runs before it shows its progress dialog (the hourglass shows at
+    // once): 300 ms, so that a command which takes half a second or more never looks like a hang.
+    void setProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
 
 signals:
     // The window is being shown for the first time and is about to show its tables' texts: the moment to
@@ -120,6 +124,7 @@ private:
     QTimer* timerStart_ = nullptr;
     bool shown_ = false;
     bool refreshing_ = false;
+    std::chrono::milliseconds progressDelay_{300};
 };
 
 } // namespace kelvaron::gui

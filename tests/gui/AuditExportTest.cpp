@@ -6,6 +6,8 @@
 #include "core/generation/ListExport.h"
 #include "core/text/Sha256.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -102,6 +104,69 @@ TEST_F(AuditExportTest, AListEditedByHandGetsNoReportAndNoTableButItsTextIsExpor
     for (const char* name : {"bericht.txt", "liste.csv", "redcap.csv"})
         EXPECT_FALSE(fs::exists(file(name))) << name;
     EXPECT_TRUE(readBytes(file("liste.txt")).ends_with("Notiz"));
+}
+
+// What a progress dialog was like when it appeared.
+struct ShownProgress {
+    QString label;
+    bool hourglass;
+    bool windowModal;
+    bool operator==(const ShownProgress&) const = default;
+};
+
+// Records every progress dialog the application shows.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    ProgressWatch(const ProgressWatch&) = delete;
+    ProgressWatch& operator=(const ProgressWatch&) = delete;
+    std::vector<ShownProgress> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QProgressDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            shown.push_back({dialog->labelText(), cursor && cursor->shape() == Qt::WaitCursor,
+                             dialog->windowModality() == Qt::WindowModal});
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A command that runs longer than the delay shows its progress under the hourglass, here at once, and
+// writes the same bytes as without it; the dialog and the hourglass are gone when it is done.
+TEST_F(AuditExportTest, ExportAndBerichtShowTheirProgressAndWriteTheSameBytes) {
+    generateMulticenter();
+    window->setProgressDelay(std::chrono::milliseconds(0));
+    files.exportTypes = {ExportType::Text, ExportType::Csv, ExportType::Redcap};
+    files.choices = {file("liste.txt"), file("liste.csv"), file("redcap.csv"), file("bericht.txt")};
+    const ProgressWatch watch;
+
+    click("BitBtnExport");
+    click("BitBtnExport");
+    click("BitBtnExport");
+    click("BitBtnReport");
+
+    EXPECT_TRUE(prompter.shown.empty());
+    const ShownProgress exporting{QStringLiteral("Die Liste wird exportiert …"), true, true};
+    const ShownProgress reporting{QStringLiteral("Der Bericht wird erstellt …"), true, true};
+    EXPECT_EQ(watch.shown, (std::vector<ShownProgress>{exporting, exporting, exporting, reporting}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->findChildren<QProgressDialog*>().empty());
+    EXPECT_TRUE(window->isEnabled());
+
+    EXPECT_EQ(readBytes(file("liste.txt")), exportText(window->listViewText().all()));
+    const auto tool = runTool({"generate", kMulticenter.string(), "--csv", file("tool.csv").string(),
+                               "--redcap", file("tool-redcap.csv").string()});
+    ASSERT_EQ(tool.exitCode, cli::kExitGenerated) << tool.err;
+    EXPECT_EQ(readBytes(file("liste.csv")), readBytes(file("tool.csv")));
+    EXPECT_EQ(readBytes(file("redcap.csv")), readBytes(file("tool-redcap.csv")));
+    EXPECT_NE(
+        readBytes(file("bericht.txt"))
+            .find("\nSHA-256 der exportierten Liste: " + Sha256::hexOf(readBytes(file("liste.txt"))) + "\n"),
+        std::string::npos);
 }
 
 TEST_F(AuditExportTest, VerifyConfirmsTheWindowsExportAndRejectsItWithOneArmChanged) {

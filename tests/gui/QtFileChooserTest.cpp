@@ -20,6 +20,8 @@ struct Opened {
     QString filter;
     QString folder;
     QString name; // the file name offered, without its folder
+    QString title;
+    QStringList filters;
 };
 
 // Answers the next file dialog with `name` (absolute) under `filter` (none: the one it opened with) and
@@ -33,7 +35,8 @@ public:
                 return;
             const QStringList offered = dialog->selectedFiles();
             opened = {dialog->selectedNameFilter(), dialog->directory().absolutePath(),
-                      offered.isEmpty() ? QString() : QFileInfo(offered.front()).fileName()};
+                      offered.isEmpty() ? QString() : QFileInfo(offered.front()).fileName(),
+                      dialog->windowTitle(), dialog->nameFilters()};
             if (!filter.isEmpty())
                 dialog->selectNameFilter(filter);
             dialog->selectFile(name);
@@ -97,6 +100,27 @@ TEST_F(QtFileChooserTest, DialogsWithoutANameOpenInTheFolderOfTheDesign) {
     NextDialog opened(path("studie/x.kvd"));
     ASSERT_TRUE(files.openDesign("open"));
     EXPECT_EQ(opened.opened.folder, designFolder);
+}
+
+// The export dialog's title and the filter of all files come from the catalogue, German until a language
+// file gives others.
+TEST_F(QtFileChooserTest, TheExportTitleAndTheAllFilesFilterFollowTheLanguage) {
+    NextDialog german(path("liste.txt"));
+    ASSERT_TRUE(files.exportList());
+    EXPECT_EQ(german.opened.title, QStringLiteral("Liste exportieren"));
+    NextDialog germanDesign(path("x.kvd"));
+    ASSERT_TRUE(files.openDesign("open"));
+    EXPECT_EQ(germanDesign.opened.filters,
+              (QStringList{QStringLiteral("Kelvaron Design (*.kvd)"), QStringLiteral("Alle Dateien (*.*)")}));
+
+    files.setDialogTexts({"Export list", "All files (*.*)"});
+    NextDialog english(path("liste.txt"));
+    ASSERT_TRUE(files.exportList());
+    EXPECT_EQ(english.opened.title, QStringLiteral("Export list"));
+    NextDialog englishDesign(path("x.kvd"));
+    ASSERT_TRUE(files.saveDesign("save"));
+    EXPECT_EQ(englishDesign.opened.filters,
+              (QStringList{QStringLiteral("Kelvaron Design (*.kvd)"), QStringLiteral("All files (*.*)")}));
 }
 
 } // namespace

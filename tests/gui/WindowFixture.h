@@ -37,6 +37,9 @@ public:
     std::deque<std::optional<std::filesystem::path>> choices;
     std::deque<ExportType> exportTypes;
     std::vector<QString> titles; // of every dialog shown
+    FileDialogTexts dialogTexts; // as the window last gave them
+
+    void setDialogTexts(const FileDialogTexts& texts) override { dialogTexts = texts; }
 
     std::optional<std::filesystem::path> openDesign(std::string_view title) override {
         return next(gui::qtText(title));

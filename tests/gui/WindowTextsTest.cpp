@@ -72,6 +72,17 @@ TEST_F(WindowTest, TheChecksBeforeAGenerationAskInTheLanguageOfTheLanguageFile) 
     EXPECT_EQ(window->model().generation()->questions, (std::vector<AnsweredQuestion>{{question, false}}));
 }
 
+// The export dialog's title and the design dialogs' filter of all files follow the language file.
+TEST_F(WindowTest, TheFileDialogsOwnTextsFollowTheLanguageFile) {
+    EXPECT_EQ(files.dialogTexts, (FileDialogTexts{"Liste exportieren", "Alle Dateien (*.*)"}));
+    const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
+    ASSERT_TRUE(english);
+    window.reset();
+    TranslateForm(formLang, *english);
+    open();
+    EXPECT_EQ(files.dialogTexts, (FileDialogTexts{"Export list", "All files (*.*)"}));
+}
+
 // A language file's caption may hold "<" and "&"; every label shows it as it is.
 TEST_F(WindowTest, LabelsShowTranslatedCaptionsAsPlainText) {
     window.reset();

@@ -18,16 +18,18 @@ void appendNumber(std::string& row, std::int64_t value, bool present = true) {
 
 } // namespace
 
-std::string listCsv(const GenerationRecord& record) {
+void writeListCsv(const GenerationRecord& record, RowOutput& out) {
     std::vector<std::string> descriptions{std::string()}; // arm 0: unassigned
     for (const auto& arm : record.design.arms.visible())
         descriptions.push_back(utf8FromCp1252(arm.description));
 
     const bool stratified = !record.levelCodes.empty();
-    std::string csv(kListCsvHeader);
+    std::string& csv = out.text();
+    csv.append(kListCsvHeader);
     if (stratified)
         csv.append(",").append(kStratumColumn).append(factorColumnsHeader(record));
     csv.append(kCsvRowEnd);
+    out.endRow();
     for (const auto& list : record.lists) {
         std::string center;
         if (list.perCenter) {
@@ -60,9 +62,16 @@ std::string listCsv(const GenerationRecord& record) {
             appendNumber(csv, cursor.positionInBlock(), inBlock);
             csv.append(stratum);
             csv.append(kCsvRowEnd);
+            out.endRow();
         }
     }
-    return csv;
+    out.finish();
+}
+
+std::string listCsv(const GenerationRecord& record) {
+    RowOutput out;
+    writeListCsv(record, out);
+    return out.take();
 }
 
 } // namespace kelvaron

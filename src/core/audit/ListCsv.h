@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/audit/GenerationRecord.h"
+#include "core/audit/RowOutput.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ inline constexpr std::string_view kListCsvHeader =
     "center_number,center_description,patient,arm,arm_description,block,block_size,position_in_block";
 inline constexpr std::string_view kStratumColumn = "stratum";
 
+// Writes the table to `out` row by row, the header first.
+void writeListCsv(const GenerationRecord& record, RowOutput& out);
+// The whole table as one string.
 [[nodiscard]] std::string listCsv(const GenerationRecord& record);
 
 } // namespace kelvaron

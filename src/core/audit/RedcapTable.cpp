@@ -33,12 +33,15 @@ bool hasUnassigned(const ListRecord& list, std::size_t armCount) {
                        [&](std::int32_t arm) { return arm < 1 || static_cast<std::size_t>(arm) > armCount; });
 }
 
-} // namespace
+bool perCenterTable(const GenerationRecord& record) {
+    return std::any_of(record.lists.begin(), record.lists.end(),
+                       [](const ListRecord& list) { return list.perCenter; });
+}
 
-std::variant<std::string, CatalogueMessage> redcapTable(const GenerationRecord& record) {
-    const bool perCenter = std::any_of(record.lists.begin(), record.lists.end(),
-                                       [](const ListRecord& list) { return list.perCenter; });
-    std::vector<std::string> groups; // the data access group of each list, as written
+// The data access group of each list, as written (none for a single list), or why the table is refused.
+std::variant<std::vector<std::string>, CatalogueMessage> accessGroups(const GenerationRecord& record) {
+    const bool perCenter = perCenterTable(record);
+    std::vector<std::string> groups;
     std::set<std::int32_t> seen;
     for (std::size_t l = 0; l < record.lists.size() && perCenter; ++l) {
         const auto& list = record.lists[l];
@@ -58,22 +61,50 @@ std::variant<std::string, CatalogueMessage> redcapTable(const GenerationRecord& 
         if (hasUnassigned(list, record.armRatios.size()))
             return CatalogueMessage{"MessageRedcapUnassigned", std::string()};
     }
+    return groups;
+}
 
-    std::string table = "redcap_randomization_number,redcap_randomization_group";
+} // namespace
+
+std::optional<CatalogueMessage> redcapRefusal(const GenerationRecord& record) {
+    auto groups = accessGroups(record);
+    if (auto* refused = std::get_if<CatalogueMessage>(&groups))
+        return std::move(*refused);
+    return std::nullopt;
+}
+
+void writeRedcapTable(const GenerationRecord& record, RowOutput& out) {
+    const bool perCenter = perCenterTable(record);
+    const auto made = accessGroups(record);
+    const auto* groups = std::get_if<std::vector<std::string>>(&made);
+    if (!groups)
+        return;
+    std::string& table = out.text();
+    table.append("redcap_randomization_number,redcap_randomization_group");
     table.append(factorColumnsHeader(record));
     if (perCenter)
         table.append(",redcap_data_access_group");
     table.append("\r\n");
+    out.endRow();
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const std::string factors = factorColumns(record, record.lists[l]);
         for (std::int32_t arm : record.lists[l].patientArms) {
             table.append(",").append(std::to_string(arm)).append(factors);
             if (perCenter)
-                table.append(",").append(groups[l]);
+                table.append(",").append((*groups)[l]);
             table.append("\r\n");
+            out.endRow();
         }
     }
-    return table;
+    out.finish();
+}
+
+std::variant<std::string, CatalogueMessage> redcapTable(const GenerationRecord& record) {
+    if (auto refused = redcapRefusal(record))
+        return std::move(*refused);
+    RowOutput out;
+    writeRedcapTable(record, out);
+    return out.take();
 }
 
 } // namespace kelvaron

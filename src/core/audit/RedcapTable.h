@@ -7,7 +7,9 @@
 #pragma once
 
 #include "core/audit/GenerationRecord.h"
+#include "core/audit/RowOutput.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -28,5 +30,10 @@ struct CatalogueMessage {
 // - MessageRedcapUnassigned: a list has a position without an arm, which REDCap would take as a group.
 // The suffix of the first two names the center: its number in double quotes and its description.
 [[nodiscard]] std::variant<std::string, CatalogueMessage> redcapTable(const GenerationRecord& record);
+
+// The reason the table cannot be made, as redcapTable() gives it; nullopt when it can.
+[[nodiscard]] std::optional<CatalogueMessage> redcapRefusal(const GenerationRecord& record);
+// Writes the table to `out` row by row, the header first; nothing when redcapRefusal() refuses it.
+void writeRedcapTable(const GenerationRecord& record, RowOutput& out);
 
 } // namespace kelvaron

@@ -2,6 +2,7 @@
 
 #include "core/engine/ExportText.h"
 #include "core/platform/FileWriting.h"
+#include "core/platform/Progress.h"
 
 namespace kelvaron {
 
@@ -9,10 +10,17 @@ bool ListExportFile::commit(Prompter& prompter) {
     return commitFile(file_, path_, prompter);
 }
 
-bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter) {
+bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter,
+                Progress* progress) {
     ListExportFile file(path);
-    for (std::size_t piece = 0; piece < listViewText.pieceCount(); ++piece)
+    const std::size_t pieces = listViewText.pieceCount();
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        if (progress)
+            progress->advance(piece, pieces);
         file.append(exportText(listViewText.piece(piece)));
+    }
+    if (progress)
+        progress->advance(pieces, pieces);
     return file.commit(prompter);
 }
 

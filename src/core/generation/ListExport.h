@@ -12,6 +12,7 @@
 
 namespace kelvaron {
 
+class Progress;
 class Prompter;
 
 // The export file of a list generated into it: the text, already in the export form, goes to a temporary
@@ -33,7 +34,8 @@ private:
 
 // The export command after its dialog: writes the export form of `listViewText` (exportText) to `path`
 // piece by piece, replacing the file completely or not at all. On failure shows the platform's message
-// that the file cannot be written and returns false.
-bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter);
+// that the file cannot be written and returns false. `progress`, when given, counts the text's pieces.
+bool exportList(const std::filesystem::path& path, const ListText& listViewText, Prompter& prompter,
+                Progress* progress = nullptr);
 
 } // namespace kelvaron

@@ -11,10 +11,9 @@ inline constexpr std::string_view kInternalError61 = "Internal Error #61";
 inline constexpr std::string_view kSelftestErrorPrefix = "Internal self test error - pass# ";
 inline constexpr std::string_view kBoxTitle = "Kelvaron";
 
-// The file dialogs' own texts: the export dialog's title and the name filters.
-inline constexpr std::string_view kExportDialogTitle = "Liste exportieren";
+// The file dialogs' name filters that are the same in every language (the export dialog's title and the
+// filter of all files are catalogue entries).
 inline constexpr std::string_view kDesignFileFilter = "Kelvaron Design (*.kvd)";
-inline constexpr std::string_view kAllFilesFilter = "Alle Dateien (*.*)";
 inline constexpr std::string_view kTextFileFilter = "*.txt";
 inline constexpr std::string_view kCsvFileFilter = "CSV (*.csv)";
 inline constexpr std::string_view kRedcapFileFilter = "REDCap (*.csv)";

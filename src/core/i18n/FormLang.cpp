@@ -223,6 +223,12 @@ constexpr std::array kEntries = {
     CatalogueEntry{"TitleUntitled", "Unbenannt", None},
     CatalogueEntry{"MessageEmptyList", "Die Liste ist leer. Bitte zuerst die Liste generieren.", Plain},
     CatalogueEntry{"MessageNoManual", "Das Handbuch wurde nicht gefunden:", Plain},
+    // The file dialogs' own texts.
+    CatalogueEntry{"ExportDialogTitle", "Liste exportieren", None},
+    CatalogueEntry{"AllFilesFilter", "Alle Dateien (*.*)", None},
+    // Beside the progress bar of a long command.
+    CatalogueEntry{"ProgressExport", "Die Liste wird exportiert …", None},
+    CatalogueEntry{"ProgressReport", "Der Bericht wird erstellt …", None},
 };
 
 MessageDisplay displayOf(std::string_view key) {

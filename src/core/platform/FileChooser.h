@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelvaron {
@@ -17,9 +18,19 @@ struct ExportChoice {
     bool operator==(const ExportChoice&) const = default;
 };
 
+// The dialogs' own texts that a language file translates (Windows-1252): the export dialog's title and
+// the name filter for every file of the design dialogs.
+struct FileDialogTexts {
+    std::string exportTitle;
+    std::string allFilesFilter;
+    bool operator==(const FileDialogTexts&) const = default;
+};
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
+    // The texts of the dialogs from now on; a chooser that shows no dialog of its own has none to change.
+    virtual void setDialogTexts(const FileDialogTexts& texts) { static_cast<void>(texts); }
     // Each returns the chosen path, or nullopt when the user cancels.
     // A name that does not exist is accepted, as loading it resets the design.
     [[nodiscard]] virtual std::optional<std::filesystem::path> openDesign(std::string_view title) = 0;

@@ -4,9 +4,39 @@
 #include "core/generation/ListExport.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileChooser.h"
+#include "core/platform/Progress.h"
 #include "core/window/MainWindowModel.h"
 
 namespace kelvaron {
+namespace {
+
+// The last stage of a command whose first `before` parts are done.
+class LaterStage final : public Progress {
+public:
+    LaterStage(Progress& command, std::uint64_t before) : command_(command), before_(before) {}
+    void advance(std::uint64_t done, std::uint64_t total) override {
+        command_.advance(before_ + done, before_ + total);
+    }
+
+private:
+    Progress& command_;
+    std::uint64_t before_;
+};
+
+// The SHA-256 of the export form of the list view's text, its pieces counted as the first stage of
+// `progress`, and one part more for what follows.
+std::string exportFormSha256Hex(const ListText& listViewText, Progress* progress) {
+    ExportFormSha256 digest;
+    const std::size_t pieces = listViewText.pieceCount();
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        if (progress)
+            progress->advance(piece, pieces + 1);
+        digest.update(listViewText.piece(piece));
+    }
+    return digest.hex();
+}
+
+} // namespace
 
 bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
     // A list view emptied by a command other than "Generieren" holds no generated list either.
@@ -21,34 +51,38 @@ bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
     return true;
 }
 
-bool MainWindowModel::exportList(const ExportChoice& choice, const ListText& listViewText) {
+bool MainWindowModel::exportList(const ExportChoice& choice, const ListText& listViewText,
+                                 Progress* progress) {
     if (choice.type == ExportType::Text)
-        return kelvaron::exportList(choice.path, listViewText, messages_.prompter());
+        return kelvaron::exportList(choice.path, listViewText, messages_.prompter(), progress);
     if (!viewShowsGeneration(listViewText))
         return false;
     AuditFileRequest request;
     (choice.type == ExportType::Csv ? request.csv : request.redcap) = choice.path;
-    return writeAuditFiles(request);
+    return writeAuditFiles(request, progress);
 }
 
 bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListText& listViewText,
-                                 const ProgramIdentity& program) {
+                                 const ProgramIdentity& program, Progress* progress) {
     if (!viewShowsGeneration(listViewText))
         return false;
     AuditFileRequest request;
     request.report =
         ReportRequest{path, reportFacts(program, selftestPassed, clock_.calendarSeconds(),
-                                        generationDesignFile_, exportFormSha256Hex(listViewText))};
-    return writeAuditFiles(request);
+                                        generationDesignFile_, exportFormSha256Hex(listViewText, progress))};
+    if (!progress)
+        return writeAuditFiles(request, nullptr);
+    LaterStage writing(*progress, listViewText.pieceCount());
+    return writeAuditFiles(request, &writing);
 }
 
-bool MainWindowModel::writeAuditFiles(const AuditFileRequest& request) {
+bool MainWindowModel::writeAuditFiles(const AuditFileRequest& request, Progress* progress) {
     auto files = makeAuditFiles(request, *generation_, formLang_);
     if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
         messages_.show(refused->key, refused->suffix);
         return false;
     }
-    return kelvaron::writeAuditFiles(std::get<std::vector<AuditFile>>(files), messages_.prompter());
+    return kelvaron::writeAuditFiles(std::get<std::vector<AuditFile>>(files), messages_.prompter(), progress);
 }
 
 } // namespace kelvaron

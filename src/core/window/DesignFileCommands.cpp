@@ -8,7 +8,7 @@ namespace kelvaron {
 bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& path) {
     bool loaded = false;
     if (path) {
-        designFile_.reset();
+        // A file that is refused leaves the design, and the file it came from, as they were.
         switch (readDesignFile(*path, design)) {
         case DesignReadStatus::Read:
             designFile_.emplace(*path, design);

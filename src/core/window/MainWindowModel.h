@@ -26,6 +26,7 @@ class Clock;
 struct AuditFileRequest;
 struct ExportChoice;
 class FileChooser;
+class Progress;
 class Prompter;
 class TRandomGenerator;
 struct FormTable;
@@ -238,11 +239,12 @@ public:
 
     // The export command after its dialog: the view's text as it is, or a table of the list as generated.
     // A table is written only while the view shows the generated list unchanged (`listViewText`);
-    // otherwise a message says why nothing was written. False when nothing was written.
-    bool exportList(const ExportChoice& choice, const ListText& listViewText);
+    // otherwise a message says why nothing was written. False when nothing was written. `progress`, when
+    // given, is told how far the writing has come.
+    bool exportList(const ExportChoice& choice, const ListText& listViewText, Progress* progress = nullptr);
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
     bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
-                    const ProgramIdentity& program);
+                    const ProgramIdentity& program, Progress* progress = nullptr);
 
     // Design file commands after their dialogs; nullopt = the dialog was cancelled. True when a design
     // was read; a file that cannot be opened or is no design shows MessageErrorFileOpen and changes
@@ -256,7 +258,8 @@ public:
 
     // Unsaved work (UnsavedWork.cpp). The design is unsaved when it differs from the file it was last
     // loaded from or saved to, or, without a file, from the design of a freshly started program; what the
-    // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change.
+    // design-page check adds to an unchanged design (the proposed seed, the arm labels) is no change until
+    // a list is generated from a seed that no design file holds.
     [[nodiscard]] bool designUnsaved() const;
     // Whether the list view's text differs from the list as generated (an empty view when none was).
     [[nodiscard]] bool listEdited(const ListText& listViewText) const;
@@ -313,7 +316,7 @@ private:
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
     // Makes the report and tables `request` asks for of the generation in the view, then writes them;
     // false, with the message why, when any is refused or cannot be written.
-    bool writeAuditFiles(const AuditFileRequest& request);
+    bool writeAuditFiles(const AuditFileRequest& request, Progress* progress);
 
     Clock& clock_;
     TRandomGenerator& generator_;

@@ -8,7 +8,12 @@
 namespace kelvaron {
 
 bool MainWindowModel::designUnsaved() const {
-    return design != savedDesign_;
+    if (design != savedDesign_)
+        return true;
+    // A seed the design-page check proposed is no change by itself; once a list has been generated from
+    // it, only a design file that holds it can make that list again.
+    const bool seedInFile = designFile_ && designFile_->second.seed == design.seed;
+    return generation_ && generation_->design.seed == design.seed && !seedInFile;
 }
 
 bool MainWindowModel::leaveDesignPage() {

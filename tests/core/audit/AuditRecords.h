@@ -74,4 +74,22 @@ inline GenerationRecord perCenterRecord() {
     return record;
 }
 
+// A record whose tables are written in many pieces: `base` with every list made 30,001 patients long in
+// blocks of 3, 6 and 9 in turn, the last one cut short.
+inline GenerationRecord largeRecord(GenerationRecord base) {
+    constexpr std::int32_t kPatients = 30001;
+    constexpr std::int32_t kSizes[] = {3, 6, 9};
+    for (auto& list : base.lists) {
+        list.blockSizes.clear();
+        list.patientArms.clear();
+        for (std::int32_t planned = 0, block = 0; planned < kPatients; ++block) {
+            list.blockSizes.push_back(kSizes[block % 3]);
+            planned += kSizes[block % 3];
+        }
+        for (std::int32_t k = 0; k < kPatients; ++k)
+            list.patientArms.push_back(1 + (k * 7 + k / 5) % 2);
+    }
+    return base;
+}
+
 } // namespace kelvaron::test

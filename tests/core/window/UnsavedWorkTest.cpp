@@ -67,6 +67,25 @@ TEST_F(UnsavedWorkTest, WhatTheDesignPageCheckAddsToAnUnchangedDesignIsNoChange)
     EXPECT_TRUE(model.designUnsaved());
 }
 
+// A list generated from the seed the design-page check proposed can be made again only from a design file
+// that holds the seed: until it is saved, the design is unsaved work.
+TEST_F(UnsavedWorkTest, AListGeneratedFromAProposedSeedLeavesTheDesignUnsavedUntilItIsSaved) {
+    const ListText list = generated();
+    EXPECT_TRUE(model.designUnsaved());
+    EXPECT_EQ(model.windowTitle(), "Unbenannt* \x96 Morvex Kelvaron Version 1.5");
+    prompter.losingWorkAnswers = {LosingWorkAnswer::Cancel};
+    EXPECT_FALSE(model.mayLoseWork(LosingWork::Close, list, files));
+    ASSERT_EQ(prompter.losingWorkQuestions.size(), 1U);
+    EXPECT_EQ(prompter.losingWorkQuestions[0].text, message("MessageSaveDesignChanges"));
+
+    model.saveDesign(folder / "studie.kvd");
+    EXPECT_FALSE(model.designUnsaved());
+    // Opened again, the file holds the seed of the list generated from it.
+    ASSERT_TRUE(model.loadDesign(folder / "studie.kvd"));
+    EXPECT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    EXPECT_FALSE(model.designUnsaved());
+}
+
 TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksAnUnsavedDesign) {
     model.design.studyName = "X";
     EXPECT_EQ(model.windowTitle(), "Unbenannt* \x96 Morvex Kelvaron Version 1.5");
@@ -75,6 +94,22 @@ TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksAnUnsavedDesign) {
     EXPECT_EQ(model.windowTitle(), "studie-x.kvd* \x96 Morvex Kelvaron Version 1.5");
     model.design.patientCount = "120";
     EXPECT_EQ(model.windowTitle(), "studie-x.kvd \x96 Morvex Kelvaron Version 1.5");
+}
+
+// A file that cannot be opened, or is no design, changes nothing: the title keeps the design's file, and
+// the design is as saved or unsaved as before.
+TEST_F(UnsavedWorkTest, AFailedOpenKeepsTheDesignFileInTheTitle) {
+    model.saveDesign(folder / "studie-x.kvd");
+    writeBytes(folder / "brief.kvd", "Sehr geehrte Damen und Herren,\r\n");
+    const std::filesystem::path refused[] = {folder / "brief.kvd", folder.path()};
+    for (const auto& path : refused) {
+        EXPECT_FALSE(model.loadDesign(path)) << path;
+        EXPECT_EQ(model.windowTitle(), "studie-x.kvd \x96 Morvex Kelvaron Version 1.5") << path;
+    }
+    model.design.studyName = "X";
+    EXPECT_FALSE(model.loadDesign(folder / "brief.kvd"));
+    EXPECT_EQ(model.windowTitle(), "studie-x.kvd* \x96 Morvex Kelvaron Version 1.5");
+    EXPECT_EQ(prompter.shown.size(), 3U);
 }
 
 TEST_F(UnsavedWorkTest, SaveWritesTheDesignToItsFileAndTheCommandGoesOn) {
