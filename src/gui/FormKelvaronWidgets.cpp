@@ -116,6 +116,8 @@ void buildDesignPage(QWidget* page, FormKelvaronWidgets& w, const QPixmap& logo)
     w.editArme = edit(page, "EditArme", kNumberFieldWidth);
     w.checkBoxZentren = make<QCheckBox>(page, "CheckBoxZentren"); // created in the order of the focus chain
     w.editZentren = edit(page, "EditZentren", kNumberFieldWidth);
+    w.checkBoxStrata = make<QCheckBox>(page, "CheckBoxStrata");
+    w.editFaktoren = edit(page, "EditFaktoren", kNumberFieldWidth);
     layout->addWidget(labelFor(page, "LabelStudName", w.editStudName), 0, 0);
     layout->addWidget(w.editStudName, 0, 1, Qt::AlignLeft);
     layout->addWidget(labelFor(page, "LabelSampleSizePlanned", w.editAnz), 1, 0);
@@ -125,9 +127,12 @@ void buildDesignPage(QWidget* page, FormKelvaronWidgets& w, const QPixmap& logo)
     layout->addWidget(w.checkBoxZentren, 3, 0, 1, 2);
     layout->addWidget(labelFor(page, "LabelCenterCount", w.editZentren), 4, 0);
     layout->addWidget(w.editZentren, 4, 1, Qt::AlignLeft);
-    layout->addWidget(w.imageLogo1 = picture(page, "ImageLogo1", logo), 0, 2, 5, 1,
+    layout->addWidget(w.checkBoxStrata, 5, 0, 1, 2);
+    layout->addWidget(labelFor(page, "LabelFactorCount", w.editFaktoren), 6, 0);
+    layout->addWidget(w.editFaktoren, 6, 1, Qt::AlignLeft);
+    layout->addWidget(w.imageLogo1 = picture(page, "ImageLogo1", logo), 0, 2, 7, 1,
                       Qt::AlignRight | Qt::AlignTop);
-    layout->setRowStretch(5, 1);
+    layout->setRowStretch(7, 1);
     layout->setColumnStretch(2, 1);
     layout->setVerticalSpacing(10);
 }
@@ -170,6 +175,48 @@ void buildCentersPage(QWidget* page, FormKelvaronWidgets& w) {
         captionAbove(page, "LabelSampleSize", w.editAFallzahl = edit(page, "EditAFallzahl", 112)));
     fields->addStretch();
     layout->addLayout(fields);
+}
+
+void buildStrataPage(QWidget* page, FormKelvaronWidgets& w) {
+    auto* layout = new QVBoxLayout(page);
+    auto* grids = new QHBoxLayout;
+    auto* factors = new QVBoxLayout;
+    factors->addWidget(w.stringGridFaktoren = grid(page, "StringGridFaktoren", {64, 120, 96, 48}), 1);
+    auto* factorFields = new QHBoxLayout;
+    w.editFFaktor = edit(page, "EditFFaktor", 64);
+    w.editFFaktor->setEnabled(false);
+    factorFields->addLayout(captionAbove(page, "LabelFactor", w.editFFaktor));
+    factorFields->addLayout(
+        captionAbove(page, "LabelFactorName", w.editFName = edit(page, "EditFName", 120)));
+    factorFields->addLayout(
+        captionAbove(page, "LabelFactorVariable", w.editFVariable = edit(page, "EditFVariable", 96)));
+    factorFields->addLayout(
+        captionAbove(page, "LabelFactorLevels", w.editFStufen = edit(page, "EditFStufen", 48)));
+    factorFields->addStretch();
+    factors->addLayout(factorFields);
+    grids->addLayout(factors);
+    grids->addSpacing(12);
+    auto* levels = new QVBoxLayout;
+    levels->addWidget(w.stringGridStufen = grid(page, "StringGridStufen", {64, 48, 128}), 1);
+    auto* levelFields = new QHBoxLayout;
+    w.editSStufe = edit(page, "EditSStufe", 64);
+    w.editSStufe->setEnabled(false);
+    levelFields->addLayout(captionAbove(page, "LabelLevel", w.editSStufe));
+    levelFields->addLayout(captionAbove(page, "LabelLevelCode", w.editSCode = edit(page, "EditSCode", 48)));
+    levelFields->addLayout(
+        captionAbove(page, "LabelLevelLabel", w.editSBezeichnung = edit(page, "EditSBezeichnung", 128)));
+    levelFields->addStretch();
+    levels->addLayout(levelFields);
+    grids->addLayout(levels);
+    grids->addStretch();
+    layout->addLayout(grids, 1);
+    auto* perStratum = new QHBoxLayout;
+    w.editStratumFallzahl = edit(page, "EditStratumFallzahl", kNumberFieldWidth);
+    perStratum->addWidget(labelFor(page, "LabelStratumFallzahl", w.editStratumFallzahl));
+    perStratum->addWidget(w.editStratumFallzahl);
+    perStratum->addWidget(make<QLabel>(page, "LabelStratumFallzahlHint"));
+    perStratum->addStretch();
+    layout->addLayout(perStratum);
 }
 
 void buildBlocksPage(QWidget* page, FormKelvaronWidgets& w) {
@@ -292,6 +339,7 @@ FormKelvaronWidgets buildFormKelvaron(QWidget& form) {
     buildDesignPage(addPage(w.pageControl1, "TabSheetDesign"), w, logo);
     buildArmsPage(addPage(w.pageControl1, "TabSheetArme"), w);
     buildCentersPage(addPage(w.pageControl1, "TabSheetZentren"), w);
+    buildStrataPage(addPage(w.pageControl1, "TabSheetStrata"), w);
     buildBlocksPage(addPage(w.pageControl1, "TabSheetBlock"), w);
     buildRandomGeneratorPage(addPage(w.pageControl1, "TabSheetZufall"), w);
     buildListPage(addPage(w.pageControl1, "TabSheetListe"), w);

@@ -1,4 +1,4 @@
-// The controls of the main window FormKelvaron, each named after its component, laid out on the seven
+// The controls of the main window FormKelvaron, each named after its component, laid out on the eight
 // pages of PageControl1 and in the two button rows below them. Texts come later from the form table.
 #pragma once
 
@@ -24,6 +24,8 @@ struct FormKelvaronWidgets {
     QLineEdit* editArme = nullptr;
     QCheckBox* checkBoxZentren = nullptr;
     QLineEdit* editZentren = nullptr;
+    QCheckBox* checkBoxStrata = nullptr;
+    QLineEdit* editFaktoren = nullptr;
     QLabel* imageLogo1 = nullptr;
 
     QTableWidget* stringGridArme = nullptr;
@@ -37,6 +39,17 @@ struct FormKelvaronWidgets {
     QLineEdit* editANummer = nullptr;
     QLineEdit* editABeschr = nullptr;
     QLineEdit* editAFallzahl = nullptr;
+
+    QTableWidget* stringGridFaktoren = nullptr;
+    QLineEdit* editFFaktor = nullptr;
+    QLineEdit* editFName = nullptr;
+    QLineEdit* editFVariable = nullptr;
+    QLineEdit* editFStufen = nullptr;
+    QTableWidget* stringGridStufen = nullptr;
+    QLineEdit* editSStufe = nullptr;
+    QLineEdit* editSCode = nullptr;
+    QLineEdit* editSBezeichnung = nullptr;
+    QLineEdit* editStratumFallzahl = nullptr;
 
     QRadioButton* radioButton1 = nullptr;
     QRadioButton* radioButton2 = nullptr;
@@ -71,7 +84,7 @@ struct FormKelvaronWidgets {
     QPushButton* bitBtnClose = nullptr;
 };
 
-// Creates the controls as children of `form` and gives `form` its fixed client size of 674 x 425.
+// Creates the controls as children of `form` and gives `form` its smallest client size of 674 x 425.
 // The pages are added to PageControl1 in the order of Back and Next. The logo images show the built-in
 // pictures, or "logo_med.bmp" of the working directory where it replaces them.
 [[nodiscard]] FormKelvaronWidgets buildFormKelvaron(QWidget& form);

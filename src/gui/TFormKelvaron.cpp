@@ -94,6 +94,8 @@ void TFormKelvaron::connectDesignFields() {
     designText(w_.editFix, &TStudyDesign::fixedBlockSize);
     designText(w_.editVon, &TStudyDesign::minBlockSize);
     designText(w_.editBis, &TStudyDesign::maxBlockSize);
+    designText(w_.editFaktoren, &TStudyDesign::factorCount);
+    designText(w_.editStratumFallzahl, &TStudyDesign::patientsPerStratum);
 
     const auto fieldChange = [this](QLineEdit* field, void (MainWindowModel::*change)(std::string_view)) {
         connect(field, &QLineEdit::textEdited, this,
@@ -104,9 +106,16 @@ void TFormKelvaron::connectDesignFields() {
     fieldChange(w_.editANummer, &MainWindowModel::EditANummerChange);
     fieldChange(w_.editABeschr, &MainWindowModel::EditABeschrChange);
     fieldChange(w_.editAFallzahl, &MainWindowModel::EditAFallzahlChange);
+    fieldChange(w_.editFName, &MainWindowModel::EditFNameChange);
+    fieldChange(w_.editFVariable, &MainWindowModel::EditFVariableChange);
+    fieldChange(w_.editFStufen, &MainWindowModel::EditFStufenChange);
+    fieldChange(w_.editSCode, &MainWindowModel::EditSCodeChange);
+    fieldChange(w_.editSBezeichnung, &MainWindowModel::EditSBezeichnungChange);
 
     connect(w_.checkBoxZentren, &QCheckBox::clicked, this,
             [this](bool checked) { run([&] { model_.setPerCenterLists(checked); }); });
+    connect(w_.checkBoxStrata, &QCheckBox::clicked, this,
+            [this](bool checked) { run([&] { model_.setMoreStrata(checked); }); });
     const auto blockMode = [this](QRadioButton* button, BlockMode mode) {
         connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
             if (!checked)
@@ -132,8 +141,20 @@ void TFormKelvaron::connectGrids() {
             [this](int row) { model_.selectCenterRow(row + 1); });
     connect(w_.stringGridZentren, &QTableWidget::cellClicked, this,
             [this](int row) { run([&] { model_.StringGridZentrenClick(row + 1); }); });
-    w_.stringGridArme->installEventFilter(this);
-    w_.stringGridZentren->installEventFilter(this);
+    // Moving to another factor shows its levels at once, however the row was moved.
+    connect(w_.stringGridFaktoren, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!refreshing_)
+            run([&] { model_.selectFactorRow(row + 1); });
+    });
+    connect(w_.stringGridFaktoren, &QTableWidget::cellClicked, this,
+            [this](int row) { run([&] { model_.StringGridFaktorenClick(row + 1); }); });
+    connect(w_.stringGridStufen, &QTableWidget::currentCellChanged, this,
+            [this](int row) { model_.selectLevelRow(row + 1); });
+    connect(w_.stringGridStufen, &QTableWidget::cellClicked, this,
+            [this](int row) { run([&] { model_.StringGridStufenClick(row + 1); }); });
+    for (QTableWidget* grid :
+         {w_.stringGridArme, w_.stringGridZentren, w_.stringGridFaktoren, w_.stringGridStufen})
+        grid->installEventFilter(this);
 }
 
 bool TFormKelvaron::eventFilter(QObject* watched, QEvent* event) {
@@ -150,6 +171,12 @@ bool TFormKelvaron::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == w_.stringGridZentren) {
         model_.StringGridZentrenExit();
         refreshCenters();
+    } else if (watched == w_.stringGridFaktoren) {
+        model_.StringGridFaktorenExit();
+        refreshStrata();
+    } else if (watched == w_.stringGridStufen) {
+        model_.StringGridStufenExit();
+        refreshStrata();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,4 +1,4 @@
-// The main window FormKelvaron: the seven wizard pages and the commands around them, as a view of the
+// The main window FormKelvaron: the eight wizard pages and the commands around them, as a view of the
 // core's MainWindowModel. Every user event calls the model; then refreshFromModel() shows its state.
 #pragma once
 
@@ -113,6 +113,7 @@ private:
     void refreshDesignFields();
     void refreshArms();
     void refreshCenters();
+    void refreshStrata();
     void refreshBlocksAndSeed();
     void applyFocus();
 

@@ -70,6 +70,7 @@ void TFormKelvaron::refreshFromModel() {
     refreshDesignFields();
     refreshArms();
     refreshCenters();
+    refreshStrata();
     refreshBlocksAndSeed();
     if (model_.takeListViewClearing())
         w_.richEditList->clear();
@@ -93,6 +94,8 @@ void TFormKelvaron::refreshDesignFields() {
     display(w_.editArme, design.armCount);
     display(w_.checkBoxZentren, design.perCenterLists);
     display(w_.editZentren, design.centerCount, model_.usable().editZentren);
+    display(w_.checkBoxStrata, design.moreStrata);
+    display(w_.editFaktoren, design.factorCount, model_.usable().editFaktoren);
 }
 
 void TFormKelvaron::refreshArms() {
@@ -142,6 +145,52 @@ void TFormKelvaron::refreshCenters() {
     display(w_.editAFallzahl, model_.centerFields().editAFallzahl);
 }
 
+void TFormKelvaron::refreshStrata() {
+    const QScopedValueRollback guard(refreshing_, true);
+    const auto factors = model_.design.factors.visible();
+    {
+        QTableWidget* grid = w_.stringGridFaktoren;
+        const QSignalBlocker blocker(grid);
+        showHeader(grid, model_.factorsHeader());
+        grid->setRowCount(static_cast<int>(factors.size()));
+        for (std::size_t i = 0; i < factors.size(); ++i) {
+            const int row = static_cast<int>(i);
+            showCell(grid, row, 0, model_.factorLabel(row + 1));
+            showCell(grid, row, 1, factors[i].name);
+            showCell(grid, row, 2, factors[i].variable);
+            showCell(grid, row, 3, factors[i].levelCount);
+        }
+        showCurrentRow(grid, model_.factorsRow());
+    }
+    {
+        QTableWidget* grid = w_.stringGridStufen;
+        const QSignalBlocker blocker(grid);
+        showHeader(grid, model_.levelsHeader());
+        const std::int32_t factor = model_.factorsRow();
+        const auto levels = factor >= 1 && static_cast<std::size_t>(factor) <= factors.size()
+                                ? factors[static_cast<std::size_t>(factor - 1)].levels.visible()
+                                : std::span<const TStratumLevel>();
+        grid->setRowCount(static_cast<int>(levels.size()));
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const int row = static_cast<int>(i);
+            showCell(grid, row, 0, model_.levelLabel(row + 1));
+            showCell(grid, row, 1, levels[i].code);
+            showCell(grid, row, 2, levels[i].label);
+        }
+        showCurrentRow(grid, model_.levelsRow());
+    }
+    const FactorFields& factorFields = model_.factorFields();
+    display(w_.editFFaktor, factorFields.editFFaktor);
+    display(w_.editFName, factorFields.editFName);
+    display(w_.editFVariable, factorFields.editFVariable);
+    display(w_.editFStufen, factorFields.editFStufen);
+    const LevelFields& levelFields = model_.levelFields();
+    display(w_.editSStufe, levelFields.editSStufe);
+    display(w_.editSCode, levelFields.editSCode);
+    display(w_.editSBezeichnung, levelFields.editSBezeichnung);
+    display(w_.editStratumFallzahl, model_.design.patientsPerStratum);
+}
+
 void TFormKelvaron::refreshBlocksAndSeed() {
     const TStudyDesign& design = model_.design;
     {
@@ -171,6 +220,24 @@ void TFormKelvaron::applyFocus() {
         break;
     case FocusTarget::EditABeschr:
         target = w_.editABeschr;
+        break;
+    case FocusTarget::EditFName:
+        target = w_.editFName;
+        break;
+    case FocusTarget::EditFVariable:
+        target = w_.editFVariable;
+        break;
+    case FocusTarget::EditFStufen:
+        target = w_.editFStufen;
+        break;
+    case FocusTarget::EditSCode:
+        target = w_.editSCode;
+        break;
+    case FocusTarget::EditSBezeichnung:
+        target = w_.editSBezeichnung;
+        break;
+    case FocusTarget::EditStratumFallzahl:
+        target = w_.editStratumFallzahl;
         break;
     }
     target->setFocus();

@@ -1,10 +1,11 @@
-// Writes a picture of each of the seven pages of the main window, filled with an example design, into
-// the folder given as the only argument: 01-design.png ... 07-info.png, and the list page of an enlarged
-// window, resized-list.png. Run it under xvfb-run or with
+// Writes a picture of each page of the main window, filled with an example design, into the folder
+// given as the only argument: 01-design.png ... 07-info.png, the strata page 03b-strata.png, and the
+// list page of an enlarged window, resized-list.png. Run it under xvfb-run or with
 // QT_QPA_PLATFORM=offscreen.
 //
 // With a language file as second argument it writes instead en-question.png: the screen while the window,
-// translated by that file, asks its question before a generation. That needs a real screen (xvfb-run).
+// translated by that file, asks its question before a generation; and en-03b-strata.png, the strata page
+// in that language. That needs a real screen (xvfb-run).
 #include "core/i18n/FormLang.h"
 #include "core/i18n/Forms.h"
 #include "core/i18n/MemIniFile.h"
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -64,6 +66,49 @@ private:
     gui::TFormKelvaron& window_;
 };
 
+// The strata page of a window in the language of `language` (the built-in German without one), with sex
+// and age group as factors, saved as `name`.
+bool strataScreenshot(const QDir& folder, const MemIniFile* language, const char* name) {
+    FormTable formKelvaron = makeFormKelvaron();
+    FormTable formLang = makeFormLang();
+    if (language) {
+        TranslateForm(formKelvaron, *language);
+        TranslateForm(formLang, *language);
+    }
+    test::FakePrompter prompter;
+    test::FixedClock clock;
+    TRandomGenerator generator;
+    NoFiles files;
+    gui::TFormKelvaron window(formKelvaron, formLang, {prompter, clock, generator, files});
+    window.show();
+    Walk walk(window);
+    walk.type("EditStudName", QStringLiteral("Beispielstudie ABC-01"));
+    walk.click("CheckBoxStrata");
+    walk.type("EditFaktoren", QStringLiteral("2"));
+    walk.click("BitBtnNext");
+    walk.click("BitBtnNext");
+    const std::array factors{std::tuple{QStringLiteral("Geschlecht"), QStringLiteral("sex"),
+                                        QStringList{QStringLiteral("männlich"), QStringLiteral("weiblich")}},
+                             std::tuple{QStringLiteral("Altersgruppe"), QStringLiteral("age_group"),
+                                        QStringList{QStringLiteral("unter 65"), QStringLiteral("65 bis 79"),
+                                                    QStringLiteral("ab 80")}}};
+    for (int row = 1; row >= 0; --row) {
+        const auto& [factorName, variable, levels] = factors[static_cast<std::size_t>(row)];
+        walk.clickRow("StringGridFaktoren", row);
+        walk.type("EditFName", factorName);
+        walk.type("EditFVariable", variable);
+        walk.type("EditFStufen", QString::number(levels.size()));
+        for (int level = 0; level < levels.size(); ++level) {
+            walk.clickRow("StringGridStufen", level);
+            walk.type("EditSBezeichnung", levels[level]);
+        }
+    }
+    walk.clickRow("StringGridStufen", 0);
+    walk.type("EditStratumFallzahl", QStringLiteral("24"));
+    QApplication::processEvents();
+    return window.grab().save(folder.filePath(QLatin1String(name)));
+}
+
 // The window in the language of `languageFile`, generating a design with a block of 8 for 3 arms: the
 // question whether to cancel appears, and the screen is saved while it is open.
 int questionScreenshot(const QDir& folder, const char* languageFile) {
@@ -100,6 +145,7 @@ int questionScreenshot(const QDir& folder, const char* languageFile) {
         box->reject();
     });
     walk.click("BitBtnStart");
+    saved = strataScreenshot(folder, &*language, "en-03b-strata.png") && saved;
     return saved ? 0 : 1;
 }
 
@@ -167,6 +213,8 @@ int main(int argc, char* argv[]) {
     window.resize(defaultSize);
     walk.click("BitBtnNext");
     saved = shoot("07-info.png") && saved;
+
+    saved = strataScreenshot(folder, nullptr, "03b-strata.png") && saved;
 
     for (const auto& message : prompter.texts())
         std::fprintf(stderr, "message: %s\n", message.c_str());

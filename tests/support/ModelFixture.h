@@ -30,6 +30,13 @@ inline FormTable windowCaptions() {
         {"LabelCenterId", "Nummer"},
         {"LabelCenterDescr", "Beschreibung"},
         {"LabelSampleSize", "Geplante Fallzahl"},
+        {"LabelFactor", "Faktor"},
+        {"LabelFactorName", "Name"},
+        {"LabelFactorVariable", "Variablenname"},
+        {"LabelFactorLevels", "Stufen"},
+        {"LabelLevel", "Stufe"},
+        {"LabelLevelCode", "Code"},
+        {"LabelLevelLabel", "Bezeichnung"},
     };
     for (const auto& [name, text] : labels)
         form.components.push_back({.name = name, .className = "TLabel", .caption = text, .hint = ""});

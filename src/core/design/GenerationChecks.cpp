@@ -125,7 +125,8 @@ bool convertStrata(const GenerationCheckContext& context, CheckedDesign& checked
     if (!finding)
         return true;
     context.messages.show(finding->messageKey, finding->detail);
-    checked.pageToActivate = Page::Design;
+    // The factor count is mended on the design page, everything else of the strata on the strata page.
+    checked.pageToActivate = finding->messageKey == "MessageFactorCount" ? Page::Design : Page::Strata;
     return false;
 }
 

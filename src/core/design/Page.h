@@ -5,9 +5,9 @@
 
 namespace kelvaron {
 
-enum class Page { Design, Arme, Zentren, Block, Zufall, Liste, Info };
+enum class Page { Design, Arme, Zentren, Strata, Block, Zufall, Liste, Info };
 
-inline constexpr std::array kPages = {Page::Design, Page::Arme,  Page::Zentren, Page::Block,
-                                      Page::Zufall, Page::Liste, Page::Info};
+inline constexpr std::array kPages = {Page::Design, Page::Arme,   Page::Zentren, Page::Strata,
+                                      Page::Block,  Page::Zufall, Page::Liste,   Page::Info};
 
 } // namespace kelvaron

@@ -74,6 +74,9 @@ void addDesignPage(FormTable& form) {
                                checkBox("CheckBoxZentren", "&Randomisierungsliste für jedes Zentrum"),
                                label("LabelCenterCount", "Anzahl der Zentren"),
                                edit("EditZentren"),
+                               checkBox("CheckBoxStrata", "Weitere &Strata (Prognosefaktoren)"),
+                               label("LabelFactorCount", "Anzahl der Faktoren"),
+                               edit("EditFaktoren"),
                                hinted("ImageLogo1", "TImage"),
                            });
 }
@@ -105,6 +108,33 @@ void addCentersPage(FormTable& form) {
                                                       edit("EditABeschr"),
                                                       label("LabelSampleSize", "Geplante Fallzahl"),
                                                       edit("EditAFallzahl"),
+                                                  });
+}
+
+// The factors the lists are stratified by, and the levels of the selected factor.
+void addStrataPage(FormTable& form) {
+    form.components.insert(form.components.end(), {
+                                                      tabSheet("TabSheetStrata", "Strata"),
+                                                      hinted("StringGridFaktoren", "TStringGrid"),
+                                                      label("LabelFactor", "Faktor"),
+                                                      edit("EditFFaktor"),
+                                                      label("LabelFactorName", "Name"),
+                                                      edit("EditFName"),
+                                                      label("LabelFactorVariable", "Variablenname"),
+                                                      edit("EditFVariable"),
+                                                      label("LabelFactorLevels", "Stufen"),
+                                                      edit("EditFStufen"),
+                                                      hinted("StringGridStufen", "TStringGrid"),
+                                                      label("LabelLevel", "Stufe"),
+                                                      edit("EditSStufe"),
+                                                      label("LabelLevelCode", "Code"),
+                                                      edit("EditSCode"),
+                                                      label("LabelLevelLabel", "Bezeichnung"),
+                                                      edit("EditSBezeichnung"),
+                                                      label("LabelStratumFallzahl", "Patienten je Stratum"),
+                                                      edit("EditStratumFallzahl"),
+                                                      label("LabelStratumFallzahlHint",
+                                                            "leer: Fallzahl des Zentrums bzw. der Studie"),
                                                   });
 }
 
@@ -196,6 +226,7 @@ FormTable makeFormKelvaron() {
     addDesignPage(form);
     addArmsPage(form);
     addCentersPage(form);
+    addStrataPage(form);
     addBlocksPage(form);
     addRandomGeneratorPage(form);
     addListPage(form);

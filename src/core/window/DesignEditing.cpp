@@ -42,9 +42,14 @@ bool MainWindowModel::TabSheetDesignExit() {
         if (arm.ratio.empty())
             arm.ratio = "1";
     }
-    if (!design.perCenterLists)
-        return !stayOnPage;
+    if (design.perCenterLists && !leaveDesignPageCenters())
+        return false;
+    if (design.moreStrata && !leaveDesignPageStrata())
+        return false;
+    return !stayOnPage;
+}
 
+bool MainWindowModel::leaveDesignPageCenters() {
     pageState(Page::Zentren) = {true, true};
     const auto centerCount = strictInt32(design.centerCount);
     if (!centerCount) {
@@ -67,7 +72,7 @@ bool MainWindowModel::TabSheetDesignExit() {
         if (center.number.empty())
             center.number = std::to_string(n);
     }
-    return !stayOnPage;
+    return true;
 }
 
 std::int32_t MainWindowModel::clampRow(std::int32_t row, std::int32_t length) {

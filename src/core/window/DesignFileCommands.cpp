@@ -19,6 +19,10 @@ bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
             centersRow_ = clampRow(centersRow_, design.centers.length());
             fillArmFields();
             fillCenterFields();
+            writeStrataHeaders();
+            factorsRow_ = clampRow(factorsRow_, design.factors.length());
+            levelsRow_ = clampRow(levelsRow_, selectedFactor() ? selectedFactor()->levels.length() : 0);
+            fillStrataFields();
             // A list belongs to the design it was generated from.
             clearList();
             clearListView_ = true;
@@ -37,6 +41,7 @@ bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
         }
     }
     CheckBoxZentrenClick();
+    CheckBoxStrataClick();
     showPage(Page::Design);
     return loaded;
 }

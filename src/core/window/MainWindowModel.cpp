@@ -35,6 +35,7 @@ std::string MainWindowModel::caption(std::string_view component) const {
 void MainWindowModel::showFirstPage() {
     active_ = Page::Design;
     hideCentersPage();
+    hideStrataPage();
 }
 
 void MainWindowModel::hideCentersPage() {
@@ -74,6 +75,8 @@ void MainWindowModel::leaveCurrentPage() {
         (void)leaveDesignPage();
     else if (active_ == Page::Zentren)
         TabSheetZentrenExit();
+    else if (active_ == Page::Strata)
+        (void)TabSheetStrataExit();
 }
 
 void MainWindowModel::navigate(Page target) {
@@ -83,9 +86,17 @@ void MainWindowModel::navigate(Page target) {
     }
     if (active_ == Page::Zentren)
         TabSheetZentrenExit();
+    // The strata check keeps the page, with the fault selected; only the design page, where the factor count
+    // and the switch are, may be reached past it.
+    if (active_ == Page::Strata && target != Page::Design && !TabSheetStrataExit()) {
+        showPage(Page::Strata);
+        return;
+    }
     active_ = target;
     if (active_ == Page::Zentren)
         TabSheetZentrenEnter();
+    if (active_ == Page::Strata)
+        TabSheetStrataEnter();
     if (active_ == Page::Design)
         TabSheetDesignShow();
     PageControl1Change();
@@ -98,10 +109,14 @@ void MainWindowModel::PageControl1Change() {
         messages_.show("MessageCheckListEachCenter");
         showPage(Page::Design);
     }
+    if (!design.moreStrata)
+        hideStrataPage();
     if (active_ == Page::Arme)
         fillArmFields();
     if (active_ == Page::Zentren)
         fillCenterFields();
+    if (active_ == Page::Strata)
+        fillStrataFields();
 }
 
 void MainWindowModel::showPage(Page target) {
@@ -112,6 +127,8 @@ void MainWindowModel::showPage(Page target) {
         fillArmFields();
     else if (target == Page::Zentren)
         fillCenterFields();
+    else if (target == Page::Strata)
+        fillStrataFields();
 }
 
 void MainWindowModel::ButtonZZClick() {
@@ -160,6 +177,13 @@ GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
             generationDesignFile_ = designFile_->first;
     }
     working_ = std::move(result.working);
+    // A fault in the strata is shown where it is mended, however the list page was reached: on the strata
+    // page, with its factor and level selected.
+    if (result.pageToActivate == Page::Strata) {
+        WorkingValues unused;
+        if (const auto finding = checkStrata(design, unused))
+            pointAt(*finding);
+    }
     if (result.pageToActivate)
         showPage(*result.pageToActivate);
     return result.outcome;

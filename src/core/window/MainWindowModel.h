@@ -6,6 +6,7 @@
 #include "core/audit/GenerationRecord.h"
 #include "core/audit/ReportCircumstances.h"
 #include "core/design/Page.h"
+#include "core/design/Strata.h"
 #include "core/design/StudyDesign.h"
 #include "core/document/ListText.h"
 #include "core/document/TextFingerprint.h"
@@ -42,10 +43,22 @@ struct FieldUsability {
     bool editFix = true;
     bool editVon = false;
     bool editBis = false;
+    bool editFaktoren = false;
     bool operator==(const FieldUsability&) const = default;
 };
 
-enum class FocusTarget { None, EditAnz, EditCBeschr, EditABeschr };
+enum class FocusTarget {
+    None,
+    EditAnz,
+    EditCBeschr,
+    EditABeschr,
+    EditFName,
+    EditFVariable,
+    EditFStufen,
+    EditSCode,
+    EditSBezeichnung,
+    EditStratumFallzahl,
+};
 
 // The commands that throw work away: closing the window and opening another design lose the design's
 // unsaved changes and a list edited by hand; generating replaces the list.
@@ -59,6 +72,14 @@ struct ArmFields {
 struct CenterFields {
     std::string editAZentrum, editANummer, editABeschr, editAFallzahl;
     bool operator==(const CenterFields&) const = default;
+};
+struct FactorFields {
+    std::string editFFaktor, editFName, editFVariable, editFStufen;
+    bool operator==(const FactorFields&) const = default;
+};
+struct LevelFields {
+    std::string editSStufe, editSCode, editSBezeichnung;
+    bool operator==(const LevelFields&) const = default;
 };
 
 // The texts the window derives from the translated tables once the interface language is in force.
@@ -96,13 +117,23 @@ public:
     [[nodiscard]] const FieldUsability& usable() const { return usable_; }
     [[nodiscard]] const std::array<std::string, 3>& armsHeader() const { return armsHeader_; }
     [[nodiscard]] const std::array<std::string, 4>& centersHeader() const { return centersHeader_; }
+    [[nodiscard]] const std::array<std::string, 4>& factorsHeader() const { return factorsHeader_; }
+    [[nodiscard]] const std::array<std::string, 3>& levelsHeader() const { return levelsHeader_; }
     // Row 0 of the arms grid's description column.
     [[nodiscard]] const std::string& armDescriptionHeading() const { return armsHeader_[1]; }
     // The current rows of the grids, counted from 1; 0 = none selected.
     [[nodiscard]] std::int32_t armsRow() const { return armsRow_; }
     [[nodiscard]] std::int32_t centersRow() const { return centersRow_; }
+    [[nodiscard]] std::int32_t factorsRow() const { return factorsRow_; }
+    // The row of the levels grid, which shows the levels of the factor in factorsRow().
+    [[nodiscard]] std::int32_t levelsRow() const { return levelsRow_; }
     [[nodiscard]] const ArmFields& armFields() const { return armFields_; }
     [[nodiscard]] const CenterFields& centerFields() const { return centerFields_; }
+    [[nodiscard]] const FactorFields& factorFields() const { return factorFields_; }
+    [[nodiscard]] const LevelFields& levelFields() const { return levelFields_; }
+    // The first column of the factors and levels grids: "Faktor 2", "Stufe 3" (positions from 1).
+    [[nodiscard]] std::string factorLabel(std::int32_t factor) const;
+    [[nodiscard]] std::string levelLabel(std::int32_t level) const;
     [[nodiscard]] const std::string& editSumme() const { return editSumme_; }
     [[nodiscard]] FocusTarget focus() const { return focus_; }
     // The field that should take the focus now; the request is used up.
@@ -112,7 +143,7 @@ public:
 
     [[nodiscard]] Page activePage() const { return active_; }
     [[nodiscard]] const PageState& page(Page page) const { return pages_[index(page)]; }
-    // Initial state of the first display: design page active, centers page hidden.
+    // Initial state of the first display: design page active, centers and strata pages hidden.
     void showFirstPage();
 
     // Navigation by the user: Back, Next, or a chosen tab. Each runs the leave check of the current
@@ -131,6 +162,10 @@ public:
     void setPerCenterLists(bool perCenter);
     void CheckBoxZentrenClick();
     void CheckBoxZentrenKeyDown();
+    // The user sets "Weitere Strata": the strata page and the factor count follow it, as the centers
+    // page and the center count follow "Randomisierungsliste für jedes Zentrum".
+    void setMoreStrata(bool moreStrata);
+    void CheckBoxStrataClick();
 
     // Arms page.
     // The grid's current row moved (by keys or a click) without a handler of its own.
@@ -153,6 +188,27 @@ public:
     void StringGridZentrenDrawCell() { updateCenterSum(); }
     // Compares the centers' sum with the patient count (the check of leaving the centers page).
     void TabSheetZentrenExit();
+
+    // Strata page: the factors grid with the selected factor's fields, the levels grid of that factor with
+    // the selected level's fields, and "Patienten je Stratum". Typing a level count brings the levels grid
+    // to it at once (a count that is no number from 0 to 26 leaves the grid as it is).
+    // The factors grid's current row moved: the levels grid and the fields show that factor.
+    void selectFactorRow(std::int32_t row);
+    void TabSheetStrataEnter() { fillStrataFields(); }
+    void StringGridFaktorenClick(std::int32_t row);
+    void StringGridFaktorenExit() { fillStrataFields(); }
+    void EditFNameChange(std::string_view text);
+    void EditFVariableChange(std::string_view text);
+    void EditFStufenChange(std::string_view text);
+    void selectLevelRow(std::int32_t row) { levelsRow_ = row; }
+    void StringGridStufenClick(std::int32_t row);
+    void StringGridStufenExit() { fillLevelFields(); }
+    void EditSCodeChange(std::string_view text);
+    void EditSBezeichnungChange(std::string_view text);
+    // The check of leaving the strata page: with "Weitere Strata" on, every factor, its levels and
+    // "Patienten je Stratum" must pass the strata rules. The first fault is named, its factor and level
+    // are selected and the focus goes to the field that corrects it; false then (the page stays).
+    [[nodiscard]] bool TabSheetStrataExit();
 
     // Blocks page: the user chooses fixed or variable blocks, and the block-mode rule runs when a radio
     // button is released.
@@ -227,6 +283,7 @@ private:
     static std::int32_t clampRow(std::int32_t row, std::int32_t length);
     PageState& pageState(Page page) { return pages_[index(page)]; }
     void hideCentersPage();
+    void hideStrataPage();
     void navigate(Page target);
     // TabSheetDesignExit for a page change or a command: a design unchanged before the check counts as
     // unchanged after it.
@@ -238,6 +295,19 @@ private:
     void fillArmFields();
     void fillCenterFields();
     void writeCentersHeader();
+    void writeStrataHeaders();
+    // The centers part of leaving the design page: the center count converted and the centers list brought
+    // to it. False when the count is refused.
+    [[nodiscard]] bool leaveDesignPageCenters();
+    // The strata part of leaving the design page: the factor count converted and the factors and their
+    // levels brought to their counts. False when the count is refused.
+    [[nodiscard]] bool leaveDesignPageStrata();
+    // The fields below both grids of the strata page, from their current rows.
+    void fillStrataFields();
+    void fillLevelFields();
+    [[nodiscard]] TStratumFactor* selectedFactor();
+    // Selects the factor and level of a strata finding and asks for the focus on the field that corrects it.
+    void pointAt(const StrataFinding& finding);
     // The comparison of the centers' planned sizes with the patient count, its messages shown through
     // `messages`: a sum of 0 is named, a larger sum offered as the new patient count (Yes adopts it), a
     // smaller one named.
@@ -258,10 +328,16 @@ private:
     FieldUsability usable_;
     std::array<std::string, 3> armsHeader_;    // row 0 of the arms grid
     std::array<std::string, 4> centersHeader_; // row 0 of the centers grid
+    std::array<std::string, 4> factorsHeader_; // row 0 of the factors grid
+    std::array<std::string, 3> levelsHeader_;  // row 0 of the levels grid
     std::int32_t armsRow_ = 1;
     std::int32_t centersRow_ = 1;
+    std::int32_t factorsRow_ = 1;
+    std::int32_t levelsRow_ = 1;
     ArmFields armFields_;
     CenterFields centerFields_;
+    FactorFields factorFields_;
+    LevelFields levelFields_;
     std::string editSumme_ = "0";
     FocusTarget focus_ = FocusTarget::None;
     bool clearListView_ = false;
