@@ -5,8 +5,11 @@
 # files of the portable zip; the installed kelvaron-cli.exe passes its self-test and gives the bundled
 # examples' lists byte for byte as the Linux tool does; with the window, the Start-menu entry exists,
 # .kvd files open in kelvaron.exe and the installed kelvaron-cli.exe prints through kelvaron-print.exe and
-# the installed Qt; the uninstaller leaves no file and no registry key behind, but its own temporary
-# copy, which Windows deletes at its next start.
+# the installed Qt, and (for the current user) the installed kelvaron.exe starts on an Xvfb screen, passes
+# its start-up checks, generates the bundled example's list and exports it as the Linux tool does
+# (scripts/test-windows-window.sh --window-only); the uninstaller leaves no file and no registry key
+# behind, but its own temporary copy, which Windows deletes at its next start, and what running the window
+# added to the user's and the system's settings.
 # Usage: scripts/test-windows-installer.sh [LINUX_CLI]   (default: build/release/src/cli/kelvaron-cli)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +43,10 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.
 wineboot --init >/dev/null 2>&1
 # Every Windows user has the key of the user's own file types; a new Wine prefix lacks it.
 wine reg add 'HKCU\Software\Classes' /f >/dev/null 2>&1
+# Wine's own fonts, which Qt needs in the prefix (else it falls back to a serif font); part of the prefix
+# before the installation, like the fonts of any Windows.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 wineserver --wait
 
 windows_path() { winepath -w "$1" 2>/dev/null; }
@@ -74,10 +81,15 @@ wineserver --wait
 before=$work/before
 snapshot >"$before"
 
-# check_installation MODE OPTIONS INSTALL_DIR START_MENU ROOT_KEY: installs with OPTIONS, checks what is
-# installed, uninstalls and checks that the prefix is as before.
+# What running the installed window added to the prefix, for every later comparison with the snapshot.
+left_by_window=$work/left-by-window
+: >"$left_by_window"
+
+# check_installation MODE OPTIONS INSTALL_DIR START_MENU ROOT_KEY WINDOW: installs with OPTIONS, checks
+# what is installed (with WINDOW=yes also the installed window), uninstalls and checks that the prefix is
+# as before.
 check_installation() {
-    local mode=$1 options=$2 install_dir=$3 start_menu=$4 root_key=$5
+    local mode=$1 options=$2 install_dir=$3 start_menu=$4 root_key=$5 window=$6
     echo "== the installer, $mode"
     # The second run installs over the first, as an update does: it removes the first one's files with
     # its uninstaller before it installs its own.
@@ -125,6 +137,17 @@ check_installation() {
             fail "$mode: the installed kelvaron-cli.exe did not print"
         [ "$(head -c 5 "$work/windows/list.pdf")" = "%PDF-" ] || fail "$mode: print wrote no PDF file"
         rm "$work/windows/list.pdf"
+        if [ "$window" = yes ]; then
+            wineserver --wait
+            snapshot >"$work/before-window-$mode"
+            scripts/test-windows-window.sh --program-dir "$install_dir" --wineprefix "$WINEPREFIX" \
+                --window-only "$linux_cli" || fail "$mode: the installed kelvaron.exe fails"
+            wineserver --wait
+            # What running the window adds is the user's and the system's, not the installation's: Qt's
+            # file dialog keeps its last folder under the key shared by all Qt programs, the shell its
+            # view settings, the trust verification its providers.
+            snapshot | grep -vxF -f "$work/before-window-$mode" >>"$left_by_window" || true
+        fi
     fi
     wineserver --wait
 
@@ -134,13 +157,17 @@ check_installation() {
     wineserver --wait
     [ ! -e "$install_dir" ] || fail "$mode: $install_dir is left"
     local after=$work/after-$mode
-    snapshot | grep -vxF -f <(deleted_at_restart) >"$after" || true
+    snapshot | grep -vxF -f <(deleted_at_restart) | grep -vxF -f "$left_by_window" >"$after" || true
     if ! diff "$before" "$after" >"$after.diff"; then
         cat "$after.diff" >&2
         fail "$mode: the prefix differs from before the installation"
     fi
     echo "the uninstaller left nothing but its temporary copy, which Windows deletes at its next start:"
     deleted_at_restart | sed 's/^/  /'
+    if [ "$window" = yes ] && [ -s "$left_by_window" ]; then
+        echo "and what running the window added to the user's and the system's settings (kept):"
+        sed 's/^/  /' "$left_by_window"
+    fi
     # That start, as Windows makes it: the files first, then their folder. (Wine deletes them in the
     # order listed, the folder first, and would leave it.)
     deleted_at_restart | sort -r | while read -r path; do
@@ -152,6 +179,6 @@ check_installation() {
     done
 }
 
-check_installation current-user /CurrentUser "$current_user_dir" "$current_user_menu" HKCU
-check_installation all-users "" "$all_users_dir" "$all_users_menu" HKLM
+check_installation current-user /CurrentUser "$current_user_dir" "$current_user_menu" HKCU yes
+check_installation all-users "" "$all_users_dir" "$all_users_menu" HKLM no
 echo "test-windows-installer: the installer and the uninstaller pass"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The window under Wine, started as a user starts it: kelvaron.exe from the build tree (build/windows/bin,
-# beside its DLLs, digest and language file) opens the bundled example named on its command line, passes
-# its start-up checks (the self-test dialog comes and goes, and only then the design is opened), generates
-# the list on the page "Liste ausgeben" (Alt+G) and exports it (Alt+E) through the system's save dialog.
-# The export must equal the Linux tool's export of the same design byte for byte. A copy whose digest
-# file does not match is refused with the integrity check's message. Then kelvaron-cli.exe
-# prints the same list through kelvaron-print.exe into a PDF file (Qt under Wine needs a screen even to
-# draw offscreen). Runs on an Xvfb screen of its own and drives the window with xdotool.
-# Usage: scripts/test-windows-window.sh LINUX_CLI [SCREENSHOT.png]
+# beside its DLLs, digest and language file) or from another program folder opens the bundled example named
+# on its command line, passes its start-up checks (the self-test dialog comes and goes, and only then the
+# design is opened), generates the list on the page "Liste ausgeben" (Alt+G) and exports it (Alt+E) through
+# the system's save dialog. The export must equal the Linux tool's export of the same design byte for byte.
+# A copy whose digest file does not match is refused with the integrity check's message. Then
+# kelvaron-cli.exe prints the same list through kelvaron-print.exe into a PDF file (Qt under Wine needs a
+# screen even to draw offscreen). Runs on an Xvfb screen of its own and drives the window with xdotool.
+# Usage: scripts/test-windows-window.sh [--program-dir DIR] [--wineprefix DIR] [--window-only]
+#            LINUX_CLI [SCREENSHOT.png]
+#   --program-dir: the folder of kelvaron.exe (default: the build tree's), e.g. an installed one.
+#   --wineprefix: the Wine prefix to run in (default: the tests' own, see scripts/windows-env.sh).
+#   --window-only: only the window's start, generation and export; no wrong-digest copy, no printing.
 #   SCREENSHOT: where to put a picture of the window with the generated list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,12 +20,23 @@ if [ -z "${KELVARON_WINDOW_TEST_SCREEN:-}" ]; then
     export KELVARON_WINDOW_TEST_SCREEN=1
     exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
 fi
+source scripts/windows-env.sh
+program_dir=$root/$KELVARON_WINDOWS_PROGRAM_DIR
+prefix=$KELVARON_WINEPREFIX
+window_only=no
+while [ $# -gt 0 ]; do
+    case $1 in
+    --program-dir) program_dir=$(realpath "$2") && shift 2 ;;
+    --wineprefix) prefix=$(realpath "$2") && shift 2 ;;
+    --window-only) window_only=yes && shift ;;
+    *) break ;;
+    esac
+done
 linux_cli=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
-source scripts/windows-env.sh
-program="$root/$KELVARON_WINDOWS_PROGRAM_DIR/kelvaron.exe"
+program=$program_dir/kelvaron.exe
 example=studie-x.kvd
-export WINEPREFIX=$KELVARON_WINEPREFIX WINEDEBUG=-all
+export WINEPREFIX=$prefix WINEDEBUG=-all
 # Without Wine's own fonts in the prefix Qt falls back to a serif font.
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -30,7 +45,12 @@ cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 work=$(mktemp -d)
 folder="$work/Prüfung"
 mkdir -p "$folder"
-cp "examples/$example" "$folder/"
+# The example the program folder carries (an installed one does), else the clone's.
+if [ -f "$program_dir/examples/$example" ]; then
+    cp "$program_dir/examples/$example" "$folder/"
+else
+    cp "examples/$example" "$folder/"
+fi
 kelvaron=
 finish() {
     if [ -n "$kelvaron" ] && kill -0 "$kelvaron" 2>/dev/null; then
@@ -128,10 +148,14 @@ if ! cmp "$folder/Liste-linux.txt" "$folder/Liste.txt"; then
     diff <(cat -A "$folder/Liste-linux.txt") <(cat -A "$folder/Liste.txt") | head -n 20 >&2
     fail "the window's export differs from the Linux export"
 fi
+if [ $window_only = yes ]; then
+    echo "test-windows-window: passed ($(wc -l <"$folder/Liste.txt") lines exported as on Linux by $program)"
+    exit 0
+fi
 # A copy of the program folder whose digest no longer matches kelvaron.exe: the integrity check stops the
 # program with its message before the self-test.
 copy="$work/Programm"
-cp -r "$root/$KELVARON_WINDOWS_PROGRAM_DIR" "$copy"
+cp -r "$program_dir" "$copy"
 printf '%064d  kelvaron.exe\n' 0 >"$copy/kelvaron.sha256"
 (cd "$folder" && exec env -u QT_QPA_PLATFORM wine "$copy/kelvaron.exe" "$example") &
 kelvaron=$!
