@@ -23,9 +23,10 @@ void QtFormDruck::Button2Click() {
     if (printDialog1.exec() != QDialog::Accepted)
         return;
 
-    const PrintSource source{window_.listViewText(), window_.model().centerLinePrefix(),
-                             window_.model().blockSeparatorLine(), coreText(window_.formCaption()),
-                             columnTitlesOf(formDruck_)};
+    PrintSource source{window_.listViewText(), window_.model().centerLinePrefix(),
+                       window_.model().blockSeparatorLine(), coreText(window_.formCaption()),
+                       columnTitlesOf(formDruck_)};
+    source.stratumLinePrefix = window_.model().stratumLinePrefix();
     if (const PrintStatus status = print(source); !status.ok())
         prompter_.error(status.message());
 }

@@ -22,6 +22,7 @@ void MainWindowModel::applyTranslation() {
                                       formLang_.captionOf("LabelBlock") +
                                       std::string(fixed::kBlockSeparatorAfter),
                 .centerLinePrefix = caption("LabelCenter"),
+                .stratumLinePrefix = formLang_.captionOf("LabelStratum"),
                 .seedRangeLabel = std::string(fixed::kSeedRange),
                 .saveDesignDialogTitle = withoutAccessKey(caption("BitBtnSave")),
                 .openDesignDialogTitle = withoutAccessKey(caption("BitBtnLoad")),

@@ -86,6 +86,7 @@ struct LevelFields {
 struct DerivedTexts {
     std::string blockSeparatorLine;    // "------- " + FormLang's LabelBlock + " ------"
     std::string centerLinePrefix;      // FormKelvaron's LabelCenter
+    std::string stratumLinePrefix;     // FormLang's LabelStratum
     std::string seedRangeLabel;        // "1 ... 2147483647", the caption of LabelMinMaxSeed
     std::string saveDesignDialogTitle; // the caption of BitBtnSave without its access key
     std::string openDesignDialogTitle; // the caption of BitBtnLoad without its access key
@@ -112,6 +113,7 @@ public:
     [[nodiscard]] const DerivedTexts& derivedTexts() const { return derived_; }
     [[nodiscard]] const std::string& blockSeparatorLine() const { return derived_.blockSeparatorLine; }
     [[nodiscard]] const std::string& centerLinePrefix() const { return derived_.centerLinePrefix; }
+    [[nodiscard]] const std::string& stratumLinePrefix() const { return derived_.stratumLinePrefix; }
 
     [[nodiscard]] const WorkingValues& working() const { return working_; }
     [[nodiscard]] const FieldUsability& usable() const { return usable_; }

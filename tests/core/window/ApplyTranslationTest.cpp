@@ -27,6 +27,7 @@ TEST(ApplyTranslation, TheGermanTablesGiveTheGermanTexts) {
     ApplicationForms forms;
     EXPECT_EQ(derivedAfter(forms), (DerivedTexts{.blockSeparatorLine = "------- Block ------",
                                                  .centerLinePrefix = "Zentrum",
+                                                 .stratumLinePrefix = "Stratum",
                                                  .seedRangeLabel = "1 ... 2147483647",
                                                  .saveDesignDialogTitle = "Studiendesign speichern",
                                                  .openDesignDialogTitle = ansi("Studiendesign öffnen"),
@@ -42,11 +43,13 @@ TEST(ApplyTranslation, TheTextsFollowTheLanguageFileButTheSeedRangeDoesNot) {
                                   "FormKelvaron.BitBtnLoad.Caption=Open && load\n"
                                   "FormKelvaron.BitBtnReport.Caption=&Report\n"
                                   "[FormLang]\n"
-                                  "FormLang.LabelBlock.Caption=Bloc\n");
+                                  "FormLang.LabelBlock.Caption=Bloc\n"
+                                  "FormLang.LabelStratum.Caption=Strate\n");
     ApplicationForms forms;
     ASSERT_TRUE(ApplyLanguageFile(forms.inCreationOrder(), dir.path(), kLanguageFileName));
     EXPECT_EQ(derivedAfter(forms), (DerivedTexts{.blockSeparatorLine = "------- Bloc ------",
                                                  .centerLinePrefix = "Centre",
+                                                 .stratumLinePrefix = "Strate",
                                                  .seedRangeLabel = "1 ... 2147483647",
                                                  .saveDesignDialogTitle = "Save design",
                                                  .openDesignDialogTitle = "Open & load",
