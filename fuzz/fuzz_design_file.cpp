@@ -89,8 +89,8 @@ TStudyDesign expectedReload(TStudyDesign design) {
 }
 
 // Whether a factor of `design` holds one code twice as a whole number: a code the first load read with
-// its quotation marks ("1") loses them when saved and may then repeat another, which the second load
-// refuses as a damaged Strata section.
+// its quotation marks ("1") loses them when saved and may then repeat another, which a load would
+// refuse as a damaged Strata section.
 bool repeatsACode(const TStudyDesign& design) {
     for (const TStratumFactor& factor : design.factors.visible()) {
         std::set<std::int32_t> codes;
@@ -136,14 +136,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    const TStudyDesign expected = expectedReload(loaded);
+    if (repeatsACode(expected)) {
+        // Saved, it would not load again: it is not written, and the file stays as it was.
+        require(writeDesignFile(path, loaded) == DesignWriteStatus::StrataNotReadable);
+        require(folder.holdsOnly("design.kvd"));
+        TStudyDesign again = untouched;
+        require(readDesignFile(path, again) == DesignReadStatus::Read && again == loaded);
+        return 0;
+    }
     require(writeDesignFile(path, loaded) == DesignWriteStatus::Written);
     require(folder.holdsOnly("design.kvd"));
     TStudyDesign reloaded = untouched;
-    const TStudyDesign expected = expectedReload(loaded);
-    if (repeatsACode(expected)) {
-        require(readDesignFile(path, reloaded) == DesignReadStatus::DamagedStrata);
-        return 0;
-    }
     require(readDesignFile(path, reloaded) == DesignReadStatus::Read);
     require(reloaded == expected);
     return 0;

@@ -1,4 +1,5 @@
 // Loading and saving the design file, with the closing steps that every load command ends with.
+#include "core/design/Strata.h"
 #include "core/design/file/DesignFile.h"
 #include "core/platform/FileWriting.h"
 #include "core/text/PathText.h"
@@ -67,7 +68,25 @@ void MainWindowModel::saveDesign(const std::filesystem::path& path) {
     case DesignWriteStatus::CannotWrite:
         static_cast<void>(writtenOrSaid(WriteFileStatus::CannotWrite, path, messages_.prompter()));
         return;
+    case DesignWriteStatus::StrataNotReadable:
+        showUnsavableLevels(path);
+        return;
     }
+}
+
+void MainWindowModel::showUnsavableLevels(const std::filesystem::path& path) {
+    // Only a factor's level codes can make the section unreadable; the first factor whose codes are
+    // refused is the one to mend, on the strata page.
+    for (std::int32_t factor = 1; factor <= design.factors.length(); ++factor) {
+        std::vector<std::int32_t> codes;
+        if (const auto finding = checkFactor(design, factor, codes)) {
+            messages_.show(finding->messageKey, finding->detail);
+            pointAt(*finding);
+            showPage(Page::Strata);
+            return;
+        }
+    }
+    messages_.show("MessageErrorFileSave", pathText(path));
 }
 
 } // namespace kelvaron

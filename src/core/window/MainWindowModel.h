@@ -310,6 +310,9 @@ private:
     [[nodiscard]] TStratumFactor* selectedFactor();
     // Selects the factor and level of a strata finding and asks for the focus on the field that corrects it.
     void pointAt(const StrataFinding& finding);
+    // A design whose Strata section would not load again is not saved: the level fault that causes it is
+    // shown on the strata page.
+    void showUnsavableLevels(const std::filesystem::path& path);
     // The comparison of the centers' planned sizes with the patient count, its messages shown through
     // `messages`: a sum of 0 is named, a larger sum offered as the new patient count (Yes adopts it), a
     // smaller one named.

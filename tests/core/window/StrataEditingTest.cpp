@@ -1,6 +1,7 @@
 // The rules behind the strata page without a display: the switch, the factor count on leaving the design
 // page, the grids' rows and fields, and the check on leaving the strata page.
 #include "support/ModelFixture.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,21 @@ TEST_F(StrataEditing, AnotherFactorShowsItsOwnLevelsFromTheFirst) {
     model.selectFactorRow(1);
     EXPECT_EQ(model.levelsRow(), 1);
     EXPECT_EQ(model.levelFields().editSCode, "1");
+}
+
+TEST_F(StrataEditing, ADesignWhoseCodesWouldNotLoadAgainIsNotSaved) {
+    const test::ScratchFolder folder;
+    openOneFactor();
+    model.EditSCodeChange("2"); // level 1 now repeats the code of level 2
+    model.choosePage(Page::Design);
+    prompter.shown.clear();
+
+    model.saveDesign(folder / "d.kvd");
+
+    EXPECT_FALSE(std::filesystem::exists(folder / "d.kvd"));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{message("MessageLevelCodeTwice") + " Geschlecht"});
+    EXPECT_EQ(model.activePage(), Page::Strata);
+    EXPECT_EQ(model.takeFocus(), FocusTarget::EditSCode);
 }
 
 } // namespace

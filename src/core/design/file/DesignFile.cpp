@@ -216,6 +216,13 @@ DesignWriteStatus writeDesignFile(const std::filesystem::path& path, const TStud
     // A file the reader would refuse could never be loaded again.
     if (bytes.size() > ProfileFile::kMaxBytes)
         return DesignWriteStatus::CannotWrite;
+    // Nor could a Strata section that reads back damaged: a level code typed twice, or a code whose
+    // quotes the file format takes off so that it equals another.
+    if (const auto written = ProfileFile::parse(bytes); written) {
+        TStudyDesign readBack;
+        if (!readStrataSection(*written, readBack))
+            return DesignWriteStatus::StrataNotReadable;
+    }
     if (writeFileAtomically(path, bytes) != WriteFileStatus::Written)
         return DesignWriteStatus::CannotWrite;
     return DesignWriteStatus::Written;

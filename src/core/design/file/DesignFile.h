@@ -30,11 +30,13 @@ enum class [[nodiscard]] DesignWriteStatus{
     Written,
     CannotPrepare, // an existing file cannot be read, so its other lines would be lost; nothing is written
     CannotWrite,   // the new content could not be stored; the old file is unchanged
+    StrataNotReadable, // the Strata section would be refused when loaded again; nothing is written
 };
 
 // Saves the design to `path`. Each key is updated in the existing file's content, so its other lines and
 // the surplus entries of a longer list saved earlier stay; then the whole file is replaced at once.
-// Content that the reader would refuse as too large is not written (CannotWrite).
+// Content that the reader would refuse as too large (CannotWrite) or for its Strata section
+// (StrataNotReadable) is not written.
 DesignWriteStatus writeDesignFile(const std::filesystem::path& path, const TStudyDesign& design);
 
 } // namespace kelvaron

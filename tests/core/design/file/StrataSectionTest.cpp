@@ -112,6 +112,19 @@ TEST(StrataSection, ADamagedSectionIsRefusedAndChangesNothing) {
     }
 }
 
+TEST(StrataSection, LevelCodesThatWouldNotLoadAgainAreNotSaved) {
+    // A code typed twice, and a quoted code whose quotes the file takes off so that it equals another.
+    for (const std::string secondCode : {"1", "\"1\""}) {
+        const ScratchFolder folder;
+        writeBytes(folder / "d.kvd", "[Design]\r\nName=alt\r\n");
+        TStudyDesign design = stratifiedDesign();
+        design.factors.at(1).levels.at(2).code = secondCode;
+        EXPECT_EQ(writeDesignFile(folder / "d.kvd", design), DesignWriteStatus::StrataNotReadable)
+            << secondCode;
+        EXPECT_EQ(readBytes(folder / "d.kvd"), "[Design]\r\nName=alt\r\n") << secondCode;
+    }
+}
+
 TEST(StrataSection, CodesTwiceInDifferentFactorsOrPastTheLengthAreNoDamage) {
     const ScratchFolder folder;
     writeBytes(folder / "d.kvd", "[Strata]\r\nAnzahl=2\r\nStufenAnzahl1=2\r\nCode1_1=1\r\nCode1_2=2\r\n"
