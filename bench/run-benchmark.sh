@@ -26,22 +26,7 @@ design() { # patients file
     printf '[Design]\r\nName=Benchmark\r\nArme=2\r\nFallzahl=%s\r\nMulticenter=0\r\n[Arme]\r\nAnzahl=2\r\nBez1=Arm 1\r\nBeschr1=Verum\r\nRatio1=1\r\nBez2=Arm 2\r\nBeschr2=Placebo\r\nRatio2=1\r\n[Bloecke]\r\nFix=0\r\nVon=2\r\nBis=8\r\n[Zufall]\r\nSeed=4711\r\n' "$1" >"$2"
 }
 
-milliseconds() { # command... : the wall time of one run
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
-
-median() { # numbers...
-    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-peakKib() { # command... : the peak resident memory of one run, from GNU time
-    /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
-    cat "$work/time"
-}
+source bench/timing.sh
 
 compare() { # patients
     local patients=$1 list="$work/list.txt" lines toolRuns=() floorRuns=() stdoutRuns=()
