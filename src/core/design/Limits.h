@@ -13,6 +13,8 @@ inline constexpr std::int32_t kMaxFactors = 8;               // stratification f
 inline constexpr std::int32_t kMinLevels = 2;                // levels of one factor
 inline constexpr std::int32_t kMaxLevels = 26;
 inline constexpr std::int64_t kMaxStrata = 65536; // lists of one generation: centers times level combinations
+inline constexpr std::int32_t kMinCodeLength = 4; // drawn characters of a randomisation code
+inline constexpr std::int32_t kMaxCodeLength = 12;
 inline constexpr std::int64_t kMaxListTextBytes = std::int64_t{1} << 30; // the whole list text, 1 GiB
 
 } // namespace kelvaron::limits

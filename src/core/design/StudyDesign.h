@@ -46,6 +46,10 @@ struct TStratumFactor {
 
 enum class BlockMode { Fixed, Variable };
 
+// What a randomisation code begins with, before its drawn characters: nothing, a fixed text, or the
+// number of the list's center.
+enum class CodePrefix { None = 0, Text = 1, CenterNumber = 2 }; // as the design file stores it
+
 // The state of a freshly started program: the two lists hold two entries with empty texts each.
 struct TStudyDesign {
     std::string studyName;
@@ -68,6 +72,14 @@ struct TStudyDesign {
     // "Patienten je Stratum": the length of every stratum's list; empty means the center's planned size
     // (per-center lists) or the patient count (one list for the study).
     std::string patientsPerStratum;
+    // Randomisation codes (docs/codes.md): every position of every list gets a code that is unique in
+    // the study, drawn after the lists; the list text does not change with them.
+    bool randomisationCodes = false;
+    CodePrefix codePrefix = CodePrefix::None;
+    std::string codePrefixText;  // the fixed prefix as typed (CodePrefix::Text)
+    std::int32_t codeLength = 6; // the drawn characters: limits::kMinCodeLength ... kMaxCodeLength
+    // An open-label trial: the site copy shows every patient's arm. Otherwise it shows none.
+    bool openLabel = false;
     bool operator==(const TStudyDesign&) const = default;
 };
 

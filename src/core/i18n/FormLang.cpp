@@ -117,7 +117,21 @@ constexpr std::array kEntries = {
                    Question},
     CatalogueEntry{"MessageErrorStrataSection",
                    "Der Abschnitt Strata der Datei ist beschädigt, die Datei wurde nicht geladen:", Plain},
+    CatalogueEntry{
+        "MessageErrorCodesSection",
+        "Der Abschnitt Durchfuehrung der Datei ist beschädigt, die Datei wurde nicht geladen:", Plain},
     CatalogueEntry{"LabelStratum", "Stratum", None},
+    // Why a generation gets no randomisation codes, and the site copy's texts.
+    CatalogueEntry{
+        "MessageCodePrefix",
+        "Es wurde nichts geschrieben: Das Präfix der Randomisierungscodes muß 1 bis 12 Zeichen lang "
+        "sein, nur Buchstaben A-Z, Ziffern, - und _.",
+        Plain},
+    CatalogueEntry{
+        "MessageCodeLength",
+        "Es wurde nichts geschrieben: Die Studie hat zu viele Listenplätze für Randomisierungscodes "
+        "dieser Länge. Mindestlänge:",
+        Plain},
     // Refusals of the REDCap table, and the labels of the generation report (never shown as messages).
     CatalogueEntry{"MessageRedcapCenterNumber",
                    "Die REDCap-Tabelle wurde nicht geschrieben: Die Zentrumsnummer muß eine ganze Zahl ab 1 "

@@ -39,6 +39,9 @@ bool MainWindowModel::loadDesign(const std::optional<std::filesystem::path>& pat
         case DesignReadStatus::DamagedStrata:
             messages_.show("MessageErrorStrataSection", pathText(*path));
             break;
+        case DesignReadStatus::DamagedCodes:
+            messages_.show("MessageErrorCodesSection", pathText(*path));
+            break;
         }
     }
     CheckBoxZentrenClick();

@@ -145,6 +145,34 @@ TEST_F(Strata, SwitchedOnWithoutFactorsTheListsAreTodays) {
     }
 }
 
+TEST_F(Strata, WithCodesOnTheListsTheirTextAndTheirSeedsAreTodays) {
+    const struct {
+        const char* name;
+        bool perCenter;
+        bool stratified;
+    } cases[] = {{"single", false, false}, {"per center", true, false}, {"stratified", true, true}};
+    for (const auto& c : cases) {
+        twoArms("24");
+        model.design.perCenterLists = false;
+        model.design.moreStrata = false;
+        if (c.perCenter)
+            centers({"8", "16"});
+        if (c.stratified)
+            factors({2, 3});
+        model.design.randomisationCodes = false;
+        const GenerationRecord today = generated();
+        const std::string todaysText = model.listText.all();
+        model.design.randomisationCodes = true;
+        model.design.codePrefix = CodePrefix::CenterNumber;
+        model.design.codeLength = 9;
+        model.design.openLabel = true;
+        const GenerationRecord coded = generated();
+        EXPECT_EQ(model.listText.all(), todaysText) << c.name;
+        EXPECT_EQ(coded.lists, today.lists) << c.name;
+        EXPECT_EQ(coded.studySeed, today.studySeed) << c.name;
+    }
+}
+
 TEST_F(Strata, TooManyStrataForThePatientsAskWithTheFigures) {
     for (const bool cancel : {true, false}) {
         twoArms("20");

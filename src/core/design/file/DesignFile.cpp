@@ -1,6 +1,7 @@
 #include "core/design/file/DesignFile.h"
 
 #include "core/design/Limits.h"
+#include "core/design/file/CodesSection.h"
 #include "core/design/file/StrataSection.h"
 #include "core/file/AtomicFile.h"
 #include "core/text/Cp1252Text.h"
@@ -90,8 +91,8 @@ const std::array<DesignKey, 12> kDesignKeys{{
 }};
 
 // A file holding none of these sections is no design file.
-constexpr std::array<std::string_view, 6> kDesignSections{"Design",  "Arme",   "Zentren",
-                                                          "Bloecke", "Zufall", "Strata"};
+constexpr std::array<std::string_view, 7> kDesignSections{"Design", "Arme",   "Zentren",      "Bloecke",
+                                                          "Zufall", "Strata", "Durchfuehrung"};
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 // Clang before 17 cannot deduce the handlers of an aggregate without a guide.
@@ -198,6 +199,8 @@ DesignReadStatus readDesignFile(const std::filesystem::path& path, TStudyDesign&
         readKey(file, key, loaded);
     if (!readStrataSection(file, loaded))
         return DesignReadStatus::DamagedStrata;
+    if (!readCodesSection(file, loaded))
+        return DesignReadStatus::DamagedCodes;
     design = std::move(loaded);
     return DesignReadStatus::Read;
 }
@@ -211,6 +214,7 @@ DesignWriteStatus writeDesignFile(const std::filesystem::path& path, const TStud
     for (const DesignKey& key : kDesignKeys)
         writeKey(file, key, design);
     writeStrataSection(file, design);
+    writeCodesSection(file, design);
 
     const std::string bytes = file.serialize();
     // A file the reader would refuse could never be loaded again.

@@ -16,6 +16,7 @@ enum class [[nodiscard]] DesignReadStatus{
     TooManyEntries, // Arme/Anzahl or Zentren/Anzahl is above what a list can hold; the design is unchanged
     NotADesign,     // the file holds none of the design file's sections; the design is unchanged
     DamagedStrata,  // the Strata section cannot be read as factors and levels; the design is unchanged
+    DamagedCodes,   // the Durchfuehrung section holds a value out of its range; the design is unchanged
 };
 
 // Loads the design from `path`. A missing file and absent keys give the defaults of a design file (empty
