@@ -33,6 +33,7 @@ Run 'kelvaron-cli COMMAND --help' for the options of a command.
 constexpr std::string_view kGenerateHelp =
     R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [-o FILE]
                              [--report FILE] [--csv FILE] [--redcap FILE]
+                             [--unblinding-key FILE] [--site-copy FILE] [--site-copy-csv FILE]
 
 Loads the design, leaves the design page as the window does (an empty seed is proposed and printed on
 standard error), and generates the list as the "Generieren" command does. With one list per center, the
@@ -53,13 +54,21 @@ centers' planned sizes are first compared with the patient count, as leaving the
                     block_size,position_in_block
   --redcap FILE     write the allocation table that REDCap's randomization module imports;
                     refused (nothing written) when a center number is not a whole number >= 1
+  --unblinding-key FILE  write the unblinding key (CSV, UTF-8, CR LF), one row per patient:
+                    code,center_number,center_description,patient,arm,arm_description
+  --site-copy FILE  write the site copy (text, UTF-8, CR LF): per list the patients with their codes,
+                    the arms only for an open-label design; no seed and nothing of the blocks
+  --site-copy-csv FILE  the site copy as a CSV table: center_number,center_description,patient,code
+                    (then arm,arm_description for an open-label design)
+                    These three need a design with randomisation codes (see docs/codes.md); the codes
+                    are drawn after the list, which they leave unchanged.
 
 The list, the report and the tables all come from one generation; each file is written
 atomically (replaced completely or left as it was). A run that stops writes none of them.
 
 Every message the program shows is printed on standard error, one per line.
 Exit status: 0 generated without messages; 1 stopped before any patient line;
-2 usage error, unreadable design file, unwritable FILE or refused REDCap table;
+2 usage error, unreadable design file, unwritable FILE, refused REDCap table or codes;
 3 generated with messages.
 )";
 

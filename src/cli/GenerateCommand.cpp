@@ -5,6 +5,7 @@
 #include "cli/StandardOutputList.h"
 #include "core/audit/AuditFiles.h"
 #include "core/audit/ReportCircumstances.h"
+#include "core/codes/CodeFiles.h"
 #include "core/document/ExportFormDigest.h"
 #include "core/engine/DigestingSink.h"
 #include "core/engine/Selftest.h"
@@ -33,14 +34,31 @@ bool readable(const std::filesystem::path& path) {
     return probe.good();
 }
 
-bool wantsAuditFiles(const GenerateOptions& options) {
-    return options.report || options.csv || options.redcap;
+bool wantsCodeFiles(const GenerateOptions& options) {
+    return options.unblindingKey || options.siteCopy || options.siteCopyCsv;
 }
 
-// The report and tables the options ask for, none when no list was generated, or nullopt when the REDCap
-// table is refused (the message says why). `exportedListSha256Hex` is the digest of the list as exported,
-// which the report states; it is needed only with a report. Every file is made before any is written, so
-// a refused table leaves all of them as they were.
+bool wantsAuditFiles(const GenerateOptions& options) {
+    return options.report || options.csv || options.redcap || wantsCodeFiles(options);
+}
+
+// The forms of the codes the options ask for, their texts translated as the list's are.
+CodeFileRequest codeFileRequest(const GenerateOptions& options, const GeneratedList& list) {
+    CodeFileRequest request;
+    request.unblindingKey = options.unblindingKey;
+    request.siteCopy = options.siteCopy;
+    request.siteCopyCsv = options.siteCopyCsv;
+    request.texts = {
+        list.formLang.captionOf("LabelSiteCopy"),     list.centerLinePrefix,
+        list.formLang.captionOf("LabelStratum"),      list.formLang.captionOf("LabelSiteCopyPatient"),
+        list.formLang.captionOf("LabelSiteCopyCode"), list.formLang.captionOf("LabelSiteCopyArm")};
+    return request;
+}
+
+// The report, tables and forms of the codes the options ask for, none when no list was generated, or
+// nullopt when the REDCap table or the codes are refused (the message says why). `exportedListSha256Hex` is
+// the digest of the list as exported, which the report states; it is needed only with a report. Every file is
+// made before any is written, so a refused table leaves all of them as they were.
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
                                                    const std::string& exportedListSha256Hex) {
@@ -55,12 +73,20 @@ std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& option
                                                                     clock.calendarSeconds(), list.designFile,
                                                                     exportedListSha256Hex)};
     }
+    auto codeFiles = makeCodeFiles(codeFileRequest(options, list), *list.generation);
+    if (const auto* refused = std::get_if<CatalogueMessage>(&codeFiles)) {
+        messages.show(refused->key, refused->suffix);
+        return std::nullopt;
+    }
     auto files = makeAuditFiles(request, *list.generation, list.formLang);
     if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
         messages.show(refused->key, refused->suffix);
         return std::nullopt;
     }
-    return std::move(std::get<std::vector<AuditFile>>(files));
+    auto& all = std::get<std::vector<AuditFile>>(files);
+    for (auto& file : std::get<std::vector<AuditFile>>(codeFiles))
+        all.push_back(std::move(file));
+    return std::move(all);
 }
 
 // The outcome of a run that ended before the list view was filled.
@@ -106,6 +132,12 @@ std::optional<GenerateOptions> parseGenerateOptions(std::span<const std::string>
                 target = &options.csv;
             else if (args[i] == "--redcap")
                 target = &options.redcap;
+            else if (args[i] == "--unblinding-key")
+                target = &options.unblindingKey;
+            else if (args[i] == "--site-copy")
+                target = &options.siteCopy;
+            else if (args[i] == "--site-copy-csv")
+                target = &options.siteCopyCsv;
             if (target) {
                 *target = pathFromUtf8(args[++i]);
                 continue;
@@ -178,9 +210,10 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     if (options.output)
         return runGenerateToFile(options, languageDir, err);
     CliPrompter prompter(err, options.answerYes);
-    // The list goes to standard output as it is generated. A REDCap table may refuse the list once it is
-    // generated, and a refused run prints nothing: with one asked for, the list is held to the end.
-    StandardOutputList shown(out, options.redcap.has_value());
+    // The list goes to standard output as it is generated. A REDCap table or the codes may refuse the list
+    // once it is generated, and a refused run prints nothing: with one asked for, the list is held to the
+    // end.
+    StandardOutputList shown(out, options.redcap.has_value() || wantsCodeFiles(options));
     DigestingSink<ExportFormSha256> digest(shown);
     ListSink& sink = options.report ? static_cast<ListSink&>(digest) : shown;
     const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};

@@ -27,6 +27,10 @@ struct GenerateOptions {
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> csv;
     std::optional<std::filesystem::path> redcap;
+    // The forms that carry the randomisation codes (a design with codes only).
+    std::optional<std::filesystem::path> unblindingKey;
+    std::optional<std::filesystem::path> siteCopy;
+    std::optional<std::filesystem::path> siteCopyCsv;
 };
 
 // Takes args[i] when it is an argument that generate and print share: the design file, --answer,

@@ -5,6 +5,7 @@
 #include "support/OrdinaryUser.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -79,6 +80,52 @@ TEST(Cli, TheMultiCenterExampleWritesOneListPerCenter) {
                               "d - Seed: (715426880)\n"),
               std::string::npos);
     EXPECT_NE(result.out.find("Zentrum 103\tPraxis am Marktplatz - Seed: (424962144)\n"), std::string::npos);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(Cli, TheCodesExampleWritesTheKeyAndTheSiteCopyBesideTheUnchangedList) {
+    const test::ScratchFolder folder;
+    const auto plain = run({"generate", "examples/multicenter.kvd", "-o", (folder / "plain.txt").string()});
+    ASSERT_EQ(plain.exitCode, kExitGenerated) << plain.err;
+    const auto coded =
+        run({"generate", "examples/multicenter-codes.kvd", "-o", (folder / "list.txt").string(),
+             "--unblinding-key", (folder / "key.csv").string(), "--site-copy", (folder / "site.txt").string(),
+             "--site-copy-csv", (folder / "site.csv").string()});
+    ASSERT_EQ(coded.exitCode, kExitGenerated) << coded.err;
+    EXPECT_EQ(readFile(folder / "list.txt"), readFile(folder / "plain.txt"));
+
+    const std::string key = readFile(folder / "key.csv");
+    EXPECT_TRUE(key.starts_with("code,center_number,center_description,patient,arm,arm_description\r\n101-"))
+        << key;
+    const std::string site = readFile(folder / "site.txt");
+    EXPECT_TRUE(site.starts_with(
+        "Multizentrische Studie Beispiel - Zentrumsliste\r\n\r\nZentrum 101\tUni-Klinik Nord\r\n"
+        "Patient\tCode\r\n1\t101-"))
+        << site;
+    for (const std::string& form : {site, readFile(folder / "site.csv")}) {
+        EXPECT_EQ(form.find("Seed"), std::string::npos);
+        EXPECT_EQ(form.find("Block"), std::string::npos);
+    }
+    // One row per patient of the 60, under the header; the site copy adds its title and, for each of the
+    // three centers, a blank line, the heading and the column titles.
+    EXPECT_EQ(std::count(key.begin(), key.end(), '\n'), 1 + 60);
+    EXPECT_EQ(std::count(site.begin(), site.end(), '\n'), 1 + 3 * 3 + 60);
+}
+
+TEST(Cli, FormsOfTheCodesForADesignWithoutCodesAreRefusedAndNothingIsWritten) {
+    const test::ScratchFolder folder;
+    const auto result =
+        run({"generate", "examples/multicenter.kvd", "--site-copy", (folder / "site.txt").string()});
+    EXPECT_EQ(result.exitCode, kExitUsage);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_NE(result.err.find("Randomisierungscodes"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(folder / "site.txt"));
 }
 
 TEST(Cli, QuestionsAreAnsweredByTheAnswerPolicy) {

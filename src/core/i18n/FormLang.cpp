@@ -121,6 +121,14 @@ constexpr std::array kEntries = {
         "MessageErrorCodesSection",
         "Der Abschnitt Durchfuehrung der Datei ist beschädigt, die Datei wurde nicht geladen:", Plain},
     CatalogueEntry{"LabelStratum", "Stratum", None},
+    CatalogueEntry{"MessageCodesOff",
+                   "Es wurde nichts geschrieben: Zentrumsliste und Entblindungsschlüssel brauchen ein Design "
+                   "mit Randomisierungscodes.",
+                   Plain},
+    CatalogueEntry{"LabelSiteCopy", "Zentrumsliste", None},
+    CatalogueEntry{"LabelSiteCopyPatient", "Patient", None},
+    CatalogueEntry{"LabelSiteCopyCode", "Code", None},
+    CatalogueEntry{"LabelSiteCopyArm", "Studienarm", None},
     // Why a generation gets no randomisation codes, and the site copy's texts.
     CatalogueEntry{
         "MessageCodePrefix",

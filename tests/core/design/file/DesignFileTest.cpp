@@ -430,7 +430,7 @@ TEST_P(ExampleDesignFile, IsWrittenAgainByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDesignFile,
                          testing::Values("studie-x.kvd", "default-design.kvd", "multicenter.kvd",
-                                         "variable-blocks.kvd", "stratified.kvd"),
+                                         "variable-blocks.kvd", "stratified.kvd", "multicenter-codes.kvd"),
                          [](const testing::TestParamInfo<const char*>& testCase) {
                              std::string name = fs::path(testCase.param).stem().string();
                              std::erase(name, '-');

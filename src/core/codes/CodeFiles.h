@@ -1,0 +1,31 @@
+// The forms that carry a generation's randomisation codes, as files beside the report and the tables:
+// the codes are drawn once, every form asked for is made before any is written, and each is then written
+// with the audit files, all or nothing (writeAuditFiles).
+#pragma once
+
+#include "core/audit/AuditFiles.h"
+#include "core/codes/CodeForms.h"
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace kelvaron {
+
+struct CodeFileRequest {
+    std::optional<std::filesystem::path> unblindingKey; // CSV
+    std::optional<std::filesystem::path> siteCopy;      // text
+    std::optional<std::filesystem::path> siteCopyCsv;   // CSV
+    SiteCopyTexts texts;
+
+    [[nodiscard]] bool any() const { return unblindingKey || siteCopy || siteCopyCsv; }
+};
+
+// The files `request` asks for, in the order unblinding key, site copy, site copy as CSV (none when it
+// asks for none); or why there are none: MessageCodesOff when the design has no randomisation codes, or
+// the refusal of drawRandomisationCodes. The files read `record`, which must outlive them.
+[[nodiscard]] std::variant<std::vector<AuditFile>, CatalogueMessage>
+makeCodeFiles(const CodeFileRequest& request, const GenerationRecord& record);
+
+} // namespace kelvaron
