@@ -1,5 +1,6 @@
 #include "gui/FormKelvaronWidgets.h"
 
+#include "core/design/Limits.h"
 #include "gui/ClickableLabel.h"
 #include "gui/Pictures.h"
 
@@ -250,6 +251,25 @@ void buildRandomGeneratorPage(QWidget* page, FormKelvaronWidgets& w) {
     layout->addLayout(seed);
     layout->addSpacing(8);
     layout->addWidget(explanation(page, "Memo1"), 1);
+    layout->addSpacing(8);
+    layout->addWidget(w.checkBoxCodes = make<QCheckBox>(page, "CheckBoxCodes"));
+    auto* prefix = new QHBoxLayout;
+    prefix->addWidget(w.radioButtonPrefixNone = make<QRadioButton>(page, "RadioButtonPrefixNone"));
+    prefix->addWidget(w.radioButtonPrefixText = make<QRadioButton>(page, "RadioButtonPrefixText"));
+    prefix->addWidget(w.editCodePrefix = edit(page, "EditCodePrefix", 96));
+    w.editCodePrefix->setMaxLength(12);
+    prefix->addWidget(w.radioButtonPrefixCenter = make<QRadioButton>(page, "RadioButtonPrefixCenter"));
+    prefix->addStretch();
+    layout->addLayout(prefix);
+    auto* length = new QHBoxLayout;
+    w.spinEditCodeLength = make<QSpinBox>(page, "SpinEditCodeLength");
+    w.spinEditCodeLength->setRange(limits::kMinCodeLength, limits::kMaxCodeLength);
+    length->addWidget(labelFor(page, "LabelCodeLength", w.spinEditCodeLength));
+    length->addWidget(w.spinEditCodeLength);
+    length->addSpacing(12);
+    length->addWidget(w.checkBoxOpenLabel = make<QCheckBox>(page, "CheckBoxOpenLabel"));
+    length->addStretch();
+    layout->addLayout(length);
 }
 
 void buildListPage(QWidget* page, FormKelvaronWidgets& w) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -60,6 +61,13 @@ struct FormKelvaronWidgets {
     QLineEdit* editZZ = nullptr;
     QPushButton* buttonZZ = nullptr;
     QLabel* labelMinMaxSeed = nullptr;
+    QCheckBox* checkBoxCodes = nullptr;
+    QRadioButton* radioButtonPrefixNone = nullptr;
+    QRadioButton* radioButtonPrefixText = nullptr;
+    QLineEdit* editCodePrefix = nullptr;
+    QRadioButton* radioButtonPrefixCenter = nullptr;
+    QSpinBox* spinEditCodeLength = nullptr;
+    QCheckBox* checkBoxOpenLabel = nullptr;
 
     QPushButton* bitBtnStart = nullptr;
     QCheckBox* checkBoxBlocks = nullptr;

@@ -96,6 +96,22 @@ void TFormKelvaron::connectDesignFields() {
     designText(w_.editBis, &TStudyDesign::maxBlockSize);
     designText(w_.editFaktoren, &TStudyDesign::factorCount);
     designText(w_.editStratumFallzahl, &TStudyDesign::patientsPerStratum);
+    designText(w_.editCodePrefix, &TStudyDesign::codePrefixText);
+    const auto designSwitch = [this](QCheckBox* box, bool TStudyDesign::*option) {
+        connect(box, &QCheckBox::clicked, this,
+                [this, option](bool checked) { run([&] { model_.design.*option = checked; }); });
+    };
+    designSwitch(w_.checkBoxCodes, &TStudyDesign::randomisationCodes);
+    designSwitch(w_.checkBoxOpenLabel, &TStudyDesign::openLabel);
+    const auto codePrefix = [this](QRadioButton* button, CodePrefix kind) {
+        connect(button, &QRadioButton::clicked, this,
+                [this, kind] { run([&] { model_.design.codePrefix = kind; }); });
+    };
+    codePrefix(w_.radioButtonPrefixNone, CodePrefix::None);
+    codePrefix(w_.radioButtonPrefixText, CodePrefix::Text);
+    codePrefix(w_.radioButtonPrefixCenter, CodePrefix::CenterNumber);
+    connect(w_.spinEditCodeLength, &QSpinBox::valueChanged, this,
+            [this](int length) { run([&] { model_.design.codeLength = length; }); });
 
     const auto fieldChange = [this](QLineEdit* field, void (MainWindowModel::*change)(std::string_view)) {
         connect(field, &QLineEdit::textEdited, this,

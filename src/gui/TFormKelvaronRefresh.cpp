@@ -96,6 +96,16 @@ void TFormKelvaron::refreshDesignFields() {
     display(w_.editZentren, design.centerCount, model_.usable().editZentren);
     display(w_.checkBoxStrata, design.moreStrata);
     display(w_.editFaktoren, design.factorCount, model_.usable().editFaktoren);
+    display(w_.checkBoxCodes, design.randomisationCodes);
+    display(w_.radioButtonPrefixNone, design.codePrefix == CodePrefix::None);
+    display(w_.radioButtonPrefixText, design.codePrefix == CodePrefix::Text);
+    display(w_.radioButtonPrefixCenter, design.codePrefix == CodePrefix::CenterNumber);
+    display(w_.editCodePrefix, design.codePrefixText);
+    if (w_.spinEditCodeLength->value() != design.codeLength) {
+        const QSignalBlocker blocker(w_.spinEditCodeLength);
+        w_.spinEditCodeLength->setValue(design.codeLength);
+    }
+    display(w_.checkBoxOpenLabel, design.openLabel);
 }
 
 void TFormKelvaron::refreshArms() {

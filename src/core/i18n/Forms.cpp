@@ -176,6 +176,15 @@ void addRandomGeneratorPage(FormTable& form) {
             edit("EditZZ"),
             captioned("ButtonZZ", "TButton", "erzeugen"),
             label("LabelMinMaxSeed", "1 - MAXLONG"),
+            // Randomisation codes, drawn from the seed after the lists (docs/codes.md).
+            checkBox("CheckBoxCodes", "Randomisierungs&codes (Zentrumsliste, Entblindungsschlüssel)"),
+            captioned("RadioButtonPrefixNone", "TRadioButton", "ohne Präfix"),
+            captioned("RadioButtonPrefixText", "TRadioButton", "Präfix:"),
+            edit("EditCodePrefix"),
+            captioned("RadioButtonPrefixCenter", "TRadioButton", "Zentrumsnummer als Präfix"),
+            label("LabelCodeLength", "Zeichen je Code (4 bis 12)"),
+            hinted("SpinEditCodeLength", "TSpinEdit"),
+            checkBox("CheckBoxOpenLabel", "&Offene Studie: die Zentrumsliste zeigt die Studienarme"),
             memo("Memo1",
                  {
                      "Mit vorgegebenem Startwert können Randomisierungslisten reproduziert ",

@@ -1,6 +1,7 @@
+#include "core/codes/CodeForms.h"
+
 #include "CodeRecords.h"
 #include "core/codes/CodeFiles.h"
-#include "core/codes/CodeForms.h"
 #include "core/engine/TRandomGenerator.h"
 #include "support/FakePrompter.h"
 #include "support/ScratchFolder.h"
@@ -65,8 +66,7 @@ std::vector<NamedRecord> designs() {
 TEST(UnblindingKey, MapsEveryCodeBackToItsListPositionAndArm) {
     for (const auto& d : designs()) {
         const auto codes = codesOf(d.record);
-        const auto rows =
-            rowsOf(written([&](RowOutput& out) { writeUnblindingKey(d.record, codes, out); }));
+        const auto rows = rowsOf(written([&](RowOutput& out) { writeUnblindingKey(d.record, codes, out); }));
         const bool stratified = !d.record.levelCodes.empty();
         EXPECT_EQ(rows.front(), std::string(kUnblindingKeyHeader) + (stratified ? ",stratum,sex" : ""))
             << d.name;

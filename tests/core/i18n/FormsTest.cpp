@@ -27,7 +27,7 @@ const std::map<std::string, Published> kPublished = {
     {"TMemo", {false, true}},         {"TRichEdit", {false, true}},    {"TStringGrid", {false, true}},
     {"TImage", {false, true}},        {"TPageControl", {false, true}}, {"TProgressBar", {false, true}},
     {"TTimer", {false, false}},       {"TSaveDialog", {false, false}}, {"TOpenDialog", {false, false}},
-    {"TPrintDialog", {false, false}},
+    {"TPrintDialog", {false, false}}, {"TSpinEdit", {false, true}},
 };
 
 TEST(Forms, EveryComponentHasExactlyThePropertiesItsClassPublishes) {
