@@ -34,6 +34,7 @@ constexpr std::string_view kGenerateHelp =
     R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [-o FILE]
                              [--report FILE] [--csv FILE] [--redcap FILE]
                              [--unblinding-key FILE] [--site-copy FILE] [--site-copy-csv FILE]
+                             [--redcap-blinded FILE]
 
 Loads the design, leaves the design page as the window does (an empty seed is proposed and printed on
 standard error), and generates the list as the "Generieren" command does. With one list per center, the
@@ -60,7 +61,9 @@ centers' planned sizes are first compared with the patient count, as leaving the
                     the arms only for an open-label design; no seed and nothing of the blocks
   --site-copy-csv FILE  the site copy as a CSV table: center_number,center_description,patient,code
                     (then arm,arm_description for an open-label design)
-                    These three need a design with randomisation codes (see docs/codes.md); the codes
+  --redcap-blinded FILE  the REDCap table for a blinded randomisation field: as --redcap, with each
+                    patient's code in redcap_randomization_number
+                    These four need a design with randomisation codes (see docs/codes.md); the codes
                     are drawn after the list, which they leave unchanged.
 
 The list, the report and the tables all come from one generation; each file is written

@@ -35,7 +35,7 @@ bool readable(const std::filesystem::path& path) {
 }
 
 bool wantsCodeFiles(const GenerateOptions& options) {
-    return options.unblindingKey || options.siteCopy || options.siteCopyCsv;
+    return options.unblindingKey || options.siteCopy || options.siteCopyCsv || options.redcapBlinded;
 }
 
 bool wantsAuditFiles(const GenerateOptions& options) {
@@ -48,6 +48,7 @@ CodeFileRequest codeFileRequest(const GenerateOptions& options, const GeneratedL
     request.unblindingKey = options.unblindingKey;
     request.siteCopy = options.siteCopy;
     request.siteCopyCsv = options.siteCopyCsv;
+    request.redcapBlinded = options.redcapBlinded;
     request.texts = {
         list.formLang.captionOf("LabelSiteCopy"),     list.centerLinePrefix,
         list.formLang.captionOf("LabelStratum"),      list.formLang.captionOf("LabelSiteCopyPatient"),
@@ -138,6 +139,8 @@ std::optional<GenerateOptions> parseGenerateOptions(std::span<const std::string>
                 target = &options.siteCopy;
             else if (args[i] == "--site-copy-csv")
                 target = &options.siteCopyCsv;
+            else if (args[i] == "--redcap-blinded")
+                target = &options.redcapBlinded;
             if (target) {
                 *target = pathFromUtf8(args[++i]);
                 continue;

@@ -31,6 +31,7 @@ struct GenerateOptions {
     std::optional<std::filesystem::path> unblindingKey;
     std::optional<std::filesystem::path> siteCopy;
     std::optional<std::filesystem::path> siteCopyCsv;
+    std::optional<std::filesystem::path> redcapBlinded;
 };
 
 // Takes args[i] when it is an argument that generate and print share: the design file, --answer,

@@ -96,7 +96,8 @@ TEST(Cli, TheCodesExampleWritesTheKeyAndTheSiteCopyBesideTheUnchangedList) {
     const auto coded =
         run({"generate", "examples/multicenter-codes.kvd", "-o", (folder / "list.txt").string(),
              "--unblinding-key", (folder / "key.csv").string(), "--site-copy", (folder / "site.txt").string(),
-             "--site-copy-csv", (folder / "site.csv").string()});
+             "--site-copy-csv", (folder / "site.csv").string(), "--redcap-blinded",
+             (folder / "redcap.csv").string()});
     ASSERT_EQ(coded.exitCode, kExitGenerated) << coded.err;
     EXPECT_EQ(readFile(folder / "list.txt"), readFile(folder / "plain.txt"));
 
@@ -116,6 +117,10 @@ TEST(Cli, TheCodesExampleWritesTheKeyAndTheSiteCopyBesideTheUnchangedList) {
     // three centers, a blank line, the heading and the column titles.
     EXPECT_EQ(std::count(key.begin(), key.end(), '\n'), 1 + 60);
     EXPECT_EQ(std::count(site.begin(), site.end(), '\n'), 1 + 3 * 3 + 60);
+    const std::string redcap = readFile(folder / "redcap.csv");
+    EXPECT_TRUE(redcap.starts_with("redcap_randomization_number,redcap_randomization_group,"
+                                   "redcap_data_access_group\r\n101-"))
+        << redcap;
 }
 
 TEST(Cli, FormsOfTheCodesForADesignWithoutCodesAreRefusedAndNothingIsWritten) {

@@ -1,5 +1,6 @@
 #include "core/audit/RedcapTable.h"
 
+#include "core/audit/CsvField.h"
 #include "core/audit/StrataColumns.h"
 #include "core/text/NumberConversion.h"
 
@@ -73,7 +74,7 @@ std::optional<CatalogueMessage> redcapRefusal(const GenerationRecord& record) {
     return std::nullopt;
 }
 
-void writeRedcapTable(const GenerationRecord& record, RowOutput& out) {
+void writeRedcapTable(const GenerationRecord& record, RowOutput& out, const RandomisationNumbers& numbers) {
     const bool perCenter = perCenterTable(record);
     const auto made = accessGroups(record);
     const auto* groups = std::get_if<std::vector<std::string>>(&made);
@@ -88,8 +89,11 @@ void writeRedcapTable(const GenerationRecord& record, RowOutput& out) {
     out.endRow();
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const std::string factors = factorColumns(record, record.lists[l]);
-        for (std::int32_t arm : record.lists[l].patientArms) {
-            table.append(",").append(std::to_string(arm)).append(factors);
+        const auto& arms = record.lists[l].patientArms;
+        for (std::size_t p = 0; p < arms.size(); ++p) {
+            if (numbers)
+                appendCsvField(table, numbers(l, p));
+            table.append(",").append(std::to_string(arms[p])).append(factors);
             if (perCenter)
                 table.append(",").append((*groups)[l]);
             table.append("\r\n");

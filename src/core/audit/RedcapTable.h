@@ -9,6 +9,7 @@
 #include "core/audit/GenerationRecord.h"
 #include "core/audit/RowOutput.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -33,7 +34,14 @@ struct CatalogueMessage {
 
 // The reason the table cannot be made, as redcapTable() gives it; nullopt when it can.
 [[nodiscard]] std::optional<CatalogueMessage> redcapRefusal(const GenerationRecord& record);
-// Writes the table to `out` row by row, the header first; nothing when redcapRefusal() refuses it.
-void writeRedcapTable(const GenerationRecord& record, RowOutput& out);
+// The randomisation number of patient position `position` (from 0) of list `list` (from 0), UTF-8: the
+// blinded table's number column.
+using RandomisationNumbers = std::function<std::string(std::size_t list, std::size_t position)>;
+
+// Writes the table to `out` row by row, the header first; nothing when redcapRefusal() refuses it. With
+// `numbers`, the table for a blinded randomisation field: the number column holds each position's number
+// (a CSV field, quoted when it needs to be) instead of staying empty.
+void writeRedcapTable(const GenerationRecord& record, RowOutput& out,
+                      const RandomisationNumbers& numbers = {});
 
 } // namespace kelvaron

@@ -1,6 +1,8 @@
 #include "core/codes/CodeFiles.h"
 
+#include "core/audit/RedcapTable.h"
 #include "core/engine/TRandomGenerator.h"
+#include "core/text/CodePage.h"
 
 #include <memory>
 
@@ -13,6 +15,10 @@ std::variant<std::vector<AuditFile>, CatalogueMessage> makeCodeFiles(const CodeF
         return files;
     if (!record.design.randomisationCodes)
         return CatalogueMessage{"MessageCodesOff", {}};
+    if (request.redcapBlinded) {
+        if (auto refused = redcapRefusal(record))
+            return std::move(*refused);
+    }
     TRandomGenerator generator;
     auto drawn = drawRandomisationCodes(record, generator);
     if (auto* refused = std::get_if<CatalogueMessage>(&drawn))
@@ -36,6 +42,14 @@ std::variant<std::vector<AuditFile>, CatalogueMessage> makeCodeFiles(const CodeF
     if (request.siteCopyCsv)
         files.push_back({*request.siteCopyCsv,
                          [&record, codes](RowOutput& out) { writeSiteCopyCsv(record, *codes, out); }, rows});
+    if (request.redcapBlinded) {
+        auto write = [&record, codes](RowOutput& out) {
+            writeRedcapTable(record, out, [&codes](std::size_t list, std::size_t position) {
+                return utf8FromCp1252(codes->code(list, position));
+            });
+        };
+        files.push_back({*request.redcapBlinded, std::move(write), rows});
+    }
     return files;
 }
 

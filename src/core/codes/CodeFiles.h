@@ -17,14 +17,17 @@ struct CodeFileRequest {
     std::optional<std::filesystem::path> unblindingKey; // CSV
     std::optional<std::filesystem::path> siteCopy;      // text
     std::optional<std::filesystem::path> siteCopyCsv;   // CSV
+    // REDCap's allocation table for a blinded randomisation field: the codes as randomisation numbers.
+    std::optional<std::filesystem::path> redcapBlinded;
     SiteCopyTexts texts;
 
-    [[nodiscard]] bool any() const { return unblindingKey || siteCopy || siteCopyCsv; }
+    [[nodiscard]] bool any() const { return unblindingKey || siteCopy || siteCopyCsv || redcapBlinded; }
 };
 
-// The files `request` asks for, in the order unblinding key, site copy, site copy as CSV (none when it
-// asks for none); or why there are none: MessageCodesOff when the design has no randomisation codes, or
-// the refusal of drawRandomisationCodes. The files read `record`, which must outlive them.
+// The files `request` asks for, in the order unblinding key, site copy, site copy as CSV, blinded REDCap
+// table (none when it asks for none); or why there are none: MessageCodesOff when the design has no
+// randomisation codes, the refusal of drawRandomisationCodes, or with the blinded REDCap table the
+// refusal of the REDCap table (redcapRefusal). The files read `record`, which must outlive them.
 [[nodiscard]] std::variant<std::vector<AuditFile>, CatalogueMessage>
 makeCodeFiles(const CodeFileRequest& request, const GenerationRecord& record);
 

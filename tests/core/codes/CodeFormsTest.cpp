@@ -1,6 +1,7 @@
 #include "core/codes/CodeForms.h"
 
 #include "CodeRecords.h"
+#include "core/audit/RedcapTable.h"
 #include "core/codes/CodeFiles.h"
 #include "core/engine/TRandomGenerator.h"
 #include "support/FakePrompter.h"
@@ -8,6 +9,7 @@
 #include "support/TestText.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +142,41 @@ TEST(SiteCopy, AStratumWithoutCentersIsHeadedByItsNumberAndLevels) {
     const auto codes = codesOf(record);
     const std::string text = written([&](RowOutput& out) { writeSiteCopyText(record, codes, kTexts, out); });
     EXPECT_NE(text.find("\r\nStratum 2\tGeschlecht: w\r\nPatient\tCode\r\n1\t"), std::string::npos) << text;
+}
+
+TEST(RedcapBlinded, EveryCodeIsARandomisationNumberOnceAndTheRestIsTheOpenTable) {
+    for (const auto& d : designs()) {
+        CodeFileRequest request;
+        const test::ScratchFolder folder;
+        request.redcapBlinded = folder / "redcap.csv";
+        auto made = makeCodeFiles(request, d.record);
+        ASSERT_TRUE(std::holds_alternative<std::vector<AuditFile>>(made)) << d.name;
+        const auto blinded = rowsOf(
+            written([&](RowOutput& out) { std::get<std::vector<AuditFile>>(made).front().write(out); }));
+        const auto open = rowsOf(std::get<std::string>(redcapTable(d.record)));
+        ASSERT_EQ(blinded.size(), open.size()) << d.name;
+        EXPECT_EQ(blinded.front(), open.front()) << d.name;
+        const auto codes = codesOf(d.record);
+        std::set<std::string> numbers;
+        std::size_t row = 1;
+        for (std::size_t l = 0; l < d.record.lists.size(); ++l) {
+            for (std::size_t p = 0; p < d.record.lists[l].patientArms.size(); ++p, ++row) {
+                EXPECT_EQ(blinded[row], codes.code(l, p) + open[row]) << d.name;
+                numbers.insert(codes.code(l, p));
+            }
+        }
+        EXPECT_EQ(numbers.size(), blinded.size() - 1) << d.name;
+    }
+}
+
+TEST(RedcapBlinded, IsRefusedAsTheOpenTableIs) {
+    GenerationRecord record = test::perCenterRecord({3, 2});
+    record.lists[1].centerNumber = "A2";
+    CodeFileRequest request;
+    request.redcapBlinded = "never-written.csv";
+    const auto refused = makeCodeFiles(request, record);
+    ASSERT_TRUE(std::holds_alternative<CatalogueMessage>(refused));
+    EXPECT_EQ(std::get<CatalogueMessage>(refused).key, "MessageRedcapCenterNumber");
 }
 
 TEST(CodeFiles, AreWrittenTogetherOrRefusedWithTheirMessage) {
