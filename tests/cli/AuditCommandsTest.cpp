@@ -91,6 +91,23 @@ TEST_P(AuditGolden, ReportAndTablesMatchTheGoldenFilesAndTheReportConfirmsTheExp
     EXPECT_EQ(test::readBytes(dir / "zwei.csv"), test::readBytes(csv));
 }
 
+TEST(AuditCommands, TheFormsOfTheCodesExampleMatchTheGoldenFilesAndItsTablesAreTheExamplesWithoutCodes) {
+    test::ScratchFolder dir;
+    const auto result =
+        run({"generate", "examples/multicenter-codes.kvd", "-o", (dir / "liste.txt").string(), "--csv",
+             (dir / "liste.csv").string(), "--redcap", (dir / "redcap.csv").string(), "--unblinding-key",
+             (dir / "unblinding-key.csv").string(), "--site-copy", (dir / "site-copy.txt").string(),
+             "--site-copy-csv", (dir / "site-copy.csv").string(), "--redcap-blinded",
+             (dir / "redcap-blinded.csv").string()});
+    ASSERT_EQ(result.exitCode, kExitGenerated) << result.err;
+    const fs::path golden = kGoldenDir / "multicenter-codes";
+    for (const char* form : {"unblinding-key.csv", "site-copy.txt", "site-copy.csv", "redcap-blinded.csv"})
+        EXPECT_EQ(test::readBytes(dir / form), test::readBytes(golden / form)) << form;
+    EXPECT_EQ(test::readBytes(dir / "liste.csv"), test::readBytes(kGoldenDir / "multicenter" / "list.csv"));
+    EXPECT_EQ(test::readBytes(dir / "redcap.csv"),
+              test::readBytes(kGoldenDir / "multicenter" / "redcap.csv"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, AuditGolden,
                          ::testing::Values(GoldenDesign{"studie-x", "examples/studie-x.kvd"},
                                            GoldenDesign{"multicenter", "examples/multicenter.kvd"},
