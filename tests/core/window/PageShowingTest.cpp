@@ -112,5 +112,20 @@ TEST_F(PageShowing, OpeningADesignEmptiesTheListAndEditingTheDesignKeepsIt) {
     EXPECT_TRUE(model.listText.empty());
 }
 
+TEST_F(PageShowing, ADesignWhoseCodesSectionIsDamagedIsRefusedWithItsMessageAndChangesNothing) {
+    model.loadDesign(studieX);
+    const TStudyDesign before = model.design;
+    const auto damaged =
+        folder.write("damaged.kvd", std::string(kVerum) + "[Durchfuehrung]\nCodes=1\nCodeLaenge=13\n");
+
+    EXPECT_FALSE(model.loadDesign(damaged));
+
+    EXPECT_EQ(model.design, before);
+    ASSERT_EQ(prompter.texts().size(), 1u);
+    EXPECT_TRUE(prompter.texts().front().starts_with("Der Abschnitt Durchfuehrung der Datei ist besch"))
+        << prompter.texts().front();
+    EXPECT_NE(prompter.texts().front().find("damaged.kvd"), std::string::npos);
+}
+
 } // namespace
 } // namespace kelvaron
