@@ -37,6 +37,10 @@ screenshot=${2:+$(realpath -m "$2")}
 program=$program_dir/kelvaron.exe
 example=studie-x.kvd
 export WINEPREFIX=$prefix WINEDEBUG=-all
+# A Wine server still running for this prefix, started by programs run before without a screen (the
+# tool's comparison), would give the window no display: the window starts with a server of its own.
+wineserver -k 2>/dev/null || true
+wineserver -w
 # Without Wine's own fonts in the prefix Qt falls back to a serif font.
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
