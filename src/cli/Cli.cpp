@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/GenerateCommand.h"
+#include "cli/PlanCheckCommand.h"
 #include "cli/StrataCommand.h"
 #include "cli/VerifyCommand.h"
 #include "core/engine/SeedProposal.h"
@@ -23,6 +24,8 @@ Commands:
   verify      compare a list file with the list generated from its design
   print       print the randomization list of a design to a PDF file
   strata      list the strata of a design in order, with their seeds and lengths
+  plan-check  simulate how unbalanced the arms may end when the trial stops early, and how
+              predictable the blocks are, before the list is made
   selftest    run the ten self-test passes of the random generator
   propose-seed  print a seed proposed from the clock
 
@@ -101,6 +104,34 @@ fastest; their seeds are drawn from the study's seed in that order, as center se
 
 Exit status: 0 printed; 1 the checks stopped; 2 usage error or unreadable design file; 3 printed after
 messages.
+)";
+
+constexpr std::string_view kPlanCheckHelp =
+    R"(Usage: kelvaron-cli plan-check DESIGN.kvd [--expected N] [--answer yes|no] [--seed S] [--runs R]
+
+Runs the checks of 'generate' and simulates the trial stopping after N patients, R times, with the
+design's own block randomization. In each run the N patients are spread over the lists at random, in
+proportion to the lists' planned lengths (centers' planned sizes, or the strata's lengths), every list
+that receives patients is generated from a seed of its own (drawn from S) and its first patients are
+counted. A list that receives more patients than planned is continued with further blocks, and the
+runs in which that happens are reported. Nothing is generated or written.
+
+Printed: the seed, the runs, then per list (numbered as 'kelvaron-cli strata' numbers them) and for
+all lists together the median, the 95th percentile and the maximum over the runs of the imbalance:
+the largest |count - patients * ratio / ratio sum| over the arms, in patients (for two arms of equal
+ratio, half the difference of their counts). Last, the predictability of the blocks: the expected share
+of correct guesses of the next arm by someone who knows the past allocations and the block design,
+against 1 / number of arms (see docs/plan-check.md).
+
+  --expected N      the patients the trial stops after, 0 to 10000000 (default: the planned patient
+                    count)
+  --answer yes|no   the answer to every question of the checks (default: no)
+  --seed S          the simulation's seed, 1 to 2147483647 (default 1); the design's seed is not used
+  --runs R          the runs, 1 to 100000 (default 2000); fewer are made when R times N passes
+                    20,000,000 or R times the lists passes 4,000,000, and the output says so
+
+Exit status: 0 printed; 1 the checks stopped; 2 usage error, unreadable design file or a design that
+cannot be simulated; 3 printed after messages.
 )";
 
 constexpr std::string_view kSelftestHelp = R"(Usage: kelvaron-cli selftest
@@ -198,6 +229,16 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         if (!options)
             return kExitUsage;
         return runStrata(*options, languageDir, out, err);
+    }
+    if (command == "plan-check") {
+        if (wantsHelp(rest)) {
+            out << kPlanCheckHelp;
+            return 0;
+        }
+        const auto options = parsePlanCheckOptions(rest, err);
+        if (!options)
+            return kExitUsage;
+        return runPlanCheck(*options, languageDir, out, err);
     }
     if (command == "print") {
         if (!print)
