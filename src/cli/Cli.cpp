@@ -10,6 +10,7 @@
 #include "core/text/CodePage.h"
 
 #include <string_view>
+#include <vector>
 
 namespace kelvaron::cli {
 namespace {
@@ -37,7 +38,7 @@ constexpr std::string_view kGenerateHelp =
     R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [-o FILE]
                              [--report FILE] [--csv FILE] [--redcap FILE]
                              [--unblinding-key FILE] [--site-copy FILE] [--site-copy-csv FILE]
-                             [--redcap-blinded FILE]
+                             [--redcap-blinded FILE] [--report-pdf FILE]
 
 Loads the design, leaves the design page as the window does (an empty seed is proposed and printed on
 standard error), and generates the list as the "Generieren" command does. With one list per center, the
@@ -68,6 +69,10 @@ centers' planned sizes are first compared with the patient count, as leaving the
                     patient's code in redcap_randomization_number
                     These four need a design with randomisation codes (see docs/codes.md); the codes
                     are drawn after the list, which they leave unchanged.
+  --report-pdf FILE the generation report as a PDF document (A4): the report's items, the
+                    predictability of the design, and per list a chart of each arm's running
+                    deviation from its ratio with the block ends marked and a chart of the block
+                    sizes used (charts for the first 20 lists); needs a build with the GUI
 
 The list, the report and the tables all come from one generation; each file is written
 atomically (replaced completely or left as it was). A run that stops writes none of them.
@@ -218,6 +223,14 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         const auto options = parseGenerateOptions(rest, err);
         if (!options)
             return kExitUsage;
+        if (options->reportPdf) {
+            // The document's pages are laid out with Qt, in the print program.
+            if (!print)
+                return printNotAvailable(err);
+            std::vector<std::string> forwarded{command};
+            forwarded.insert(forwarded.end(), rest.begin(), rest.end());
+            return print(forwarded, out, err, languageDir);
+        }
         return runGenerate(*options, languageDir, out, err);
     }
     if (command == "strata") {

@@ -4,6 +4,7 @@
 #include "cli/CliPrompter.h"
 #include "cli/StandardOutputList.h"
 #include "core/audit/AuditFiles.h"
+#include "core/audit/GenerationReport.h"
 #include "core/audit/ReportCircumstances.h"
 #include "core/codes/CodeFiles.h"
 #include "core/document/ExportFormDigest.h"
@@ -38,8 +39,34 @@ bool wantsCodeFiles(const GenerateOptions& options) {
     return options.unblindingKey || options.siteCopy || options.siteCopyCsv || options.redcapBlinded;
 }
 
+// The text report, or the document made from it, needs the exported list's digest.
+bool wantsReport(const GenerateOptions& options) {
+    return options.report || options.reportPdf;
+}
+
 bool wantsAuditFiles(const GenerateOptions& options) {
-    return options.report || options.csv || options.redcap || wantsCodeFiles(options);
+    return wantsReport(options) || options.csv || options.redcap || wantsCodeFiles(options);
+}
+
+// The report document of the generation, or nullopt after the message why it cannot be made.
+std::optional<AuditFile> reportPdfFile(const GenerateOptions& options, const GeneratedList& list,
+                                       const ReportFacts& facts, const ReportPdfMaker& reportPdf,
+                                       const Messages& messages) {
+    std::string bytes;
+    const PrintStatus status =
+        reportPdf ? reportPdf(*list.generation, generationReport(*list.generation, facts, list.formLang),
+                              list.formLang, *options.reportPdf, bytes)
+                  : PrintStatus::failure(cannotWriteMessage(*options.reportPdf));
+    if (!status.ok()) {
+        messages.prompter().error(status.message());
+        return std::nullopt;
+    }
+    auto write = [bytes = std::move(bytes)](RowOutput& out) {
+        out.text().append(bytes);
+        out.endRow();
+        out.finish();
+    };
+    return AuditFile{*options.reportPdf, std::move(write), 1};
 }
 
 // The forms of the codes the options ask for, their texts translated as the list's are.
@@ -62,18 +89,21 @@ CodeFileRequest codeFileRequest(const GenerateOptions& options, const GeneratedL
 // made before any is written, so a refused table leaves all of them as they were.
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
-                                                   const std::string& exportedListSha256Hex) {
+                                                   const std::string& exportedListSha256Hex,
+                                                   const ReportPdfMaker& reportPdf) {
     if (!list.generation)
         return std::vector<AuditFile>();
     AuditFileRequest request;
     request.csv = options.csv;
     request.redcap = options.redcap;
-    if (options.report) {
+    std::optional<ReportFacts> facts;
+    if (wantsReport(options)) {
         SystemClock clock;
-        request.report = ReportRequest{*options.report, reportFacts(cliProgramIdentity(), list.selftestPassed,
-                                                                    clock.calendarSeconds(), list.designFile,
-                                                                    exportedListSha256Hex)};
+        facts = reportFacts(cliProgramIdentity(), list.selftestPassed, clock.calendarSeconds(),
+                            list.designFile, exportedListSha256Hex);
     }
+    if (options.report)
+        request.report = ReportRequest{*options.report, *facts};
     auto codeFiles = makeCodeFiles(codeFileRequest(options, list), *list.generation);
     if (const auto* refused = std::get_if<CatalogueMessage>(&codeFiles)) {
         messages.show(refused->key, refused->suffix);
@@ -87,6 +117,12 @@ std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& option
     auto& all = std::get<std::vector<AuditFile>>(files);
     for (auto& file : std::get<std::vector<AuditFile>>(codeFiles))
         all.push_back(std::move(file));
+    if (options.reportPdf) {
+        auto document = reportPdfFile(options, list, *facts, reportPdf, messages);
+        if (!document)
+            return std::nullopt;
+        all.push_back(std::move(*document));
+    }
     return std::move(all);
 }
 
@@ -141,6 +177,8 @@ std::optional<GenerateOptions> parseGenerateOptions(std::span<const std::string>
                 target = &options.siteCopyCsv;
             else if (args[i] == "--redcap-blinded")
                 target = &options.redcapBlinded;
+            else if (args[i] == "--report-pdf")
+                target = &options.reportPdf;
             if (target) {
                 *target = pathFromUtf8(args[++i]);
                 continue;
@@ -209,21 +247,21 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
 }
 
 int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, const ReportPdfMaker& reportPdf) {
     if (options.output)
-        return runGenerateToFile(options, languageDir, err);
+        return runGenerateToFile(options, languageDir, err, reportPdf);
     CliPrompter prompter(err, options.answerYes);
     // The list goes to standard output as it is generated. A REDCap table or the codes may refuse the list
     // once it is generated, and a refused run prints nothing: with one asked for, the list is held to the
     // end.
     StandardOutputList shown(out, options.redcap.has_value() || wantsCodeFiles(options));
     DigestingSink<ExportFormSha256> digest(shown);
-    ListSink& sink = options.report ? static_cast<ListSink&>(digest) : shown;
+    ListSink& sink = wantsReport(options) ? static_cast<ListSink&>(digest) : shown;
     const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
-    const auto auditFiles =
-        auditFilesOf(options, list, Messages(list.formLang, prompter),
-                     options.report && list.generation ? digest.digest().hex() : std::string());
+    const auto auditFiles = auditFilesOf(
+        options, list, Messages(list.formLang, prompter),
+        wantsReport(options) && list.generation ? digest.digest().hex() : std::string(), reportPdf);
     if (!auditFiles)
         return kExitUsage;
     shown.show();
@@ -233,20 +271,20 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
 }
 
 int runGenerateToFile(const GenerateOptions& options, const std::filesystem::path& languageDir,
-                      std::ostream& err) {
+                      std::ostream& err, const ReportPdfMaker& reportPdf) {
     CliPrompter prompter(err, options.answerYes);
     // The list goes into the file's temporary copy as it is generated, in the export form; the file is
     // replaced only once the run has generated a list and made every other file.
     ListExportFile file(*options.output);
     DigestingSink<Sha256> digest(file);
-    ListSink& sink = options.report ? static_cast<ListSink&>(digest) : file;
+    ListSink& sink = wantsReport(options) ? static_cast<ListSink&>(digest) : file;
     const ListOutput output{sink, LineEnds::CrLf, wantsAuditFiles(options)};
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
     if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
         return list.exitCode;
-    const auto auditFiles =
-        auditFilesOf(options, list, Messages(list.formLang, prompter),
-                     options.report ? Sha256::toHex(digest.digest().finish()) : std::string());
+    const auto auditFiles = auditFilesOf(
+        options, list, Messages(list.formLang, prompter),
+        wantsReport(options) ? Sha256::toHex(digest.digest().finish()) : std::string(), reportPdf);
     if (!auditFiles)
         return kExitUsage;
     if (!file.commit(prompter) || !writeAuditFiles(*auditFiles, prompter))

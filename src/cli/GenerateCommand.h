@@ -6,8 +6,10 @@
 #include "core/document/ListText.h"
 #include "core/generation/GenerateList.h"
 #include "core/i18n/FormTable.h"
+#include "core/platform/PrinterDevice.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -32,7 +34,15 @@ struct GenerateOptions {
     std::optional<std::filesystem::path> siteCopy;
     std::optional<std::filesystem::path> siteCopyCsv;
     std::optional<std::filesystem::path> redcapBlinded;
+    // The generation report as a PDF document, with the charts of every list (kelvaron-print only).
+    std::optional<std::filesystem::path> reportPdf;
 };
+
+// Makes the report document of a generation, which is to be written to `path`, from its record and its text
+// report (UTF-8) into `bytes`; a failure names its cause. Given only where Qt lays the pages out.
+using ReportPdfMaker = std::function<PrintStatus(const GenerationRecord& record,
+                                                 const std::string& reportUtf8, const FormTable& formLang,
+                                                 const std::filesystem::path& path, std::string& bytes)>;
 
 // Takes args[i] when it is an argument that generate and print share: the design file, --answer,
 // --no-block-marks, --no-seed; advances i past a value it consumes. False for any other argument.
@@ -72,11 +82,12 @@ struct GeneratedList {
                                          const std::filesystem::path& languageDir, CliPrompter& prompter,
                                          std::ostream& err, const ListOutput* output = nullptr);
 
+// With options.reportPdf, `reportPdf` makes the document, which is written with the other files.
 [[nodiscard]] int runGenerate(const GenerateOptions& options, const std::filesystem::path& languageDir,
-                              std::ostream& out, std::ostream& err);
+                              std::ostream& out, std::ostream& err, const ReportPdfMaker& reportPdf = {});
 // `generate -o FILE`: the list streamed into FILE in the export form, which replaces FILE only when a
 // list was generated and every other file asked for could be made.
 [[nodiscard]] int runGenerateToFile(const GenerateOptions& options, const std::filesystem::path& languageDir,
-                                    std::ostream& err);
+                                    std::ostream& err, const ReportPdfMaker& reportPdf = {});
 
 } // namespace kelvaron::cli

@@ -19,7 +19,6 @@
 #include "core/text/PathText.h"
 #include "core/window/MainWindowModel.h"
 
-#include <cmath>
 #include <system_error>
 
 namespace kelvaron::cli {
@@ -37,14 +36,6 @@ std::optional<std::int64_t> optionValue(const std::string& option, const std::st
         return std::nullopt;
     }
     return *value;
-}
-
-// A share as four decimals, the same on every machine: 0.7083.
-std::string fourDecimals(double share) {
-    const auto tenThousandths = static_cast<std::int64_t>(std::llround(share * 10'000.0));
-    std::string fraction = std::to_string(tenThousandths % 10'000);
-    fraction.insert(0, 4 - fraction.size(), '0');
-    return std::to_string(tenThousandths / 10'000) + "." + fraction;
 }
 
 std::string patientsOf(std::uint64_t numerator, std::int64_t ratioSum) {

@@ -1,18 +1,22 @@
-// kelvaron-print: the `print` command of kelvaron-cli, which runs this program for it. The arguments are
-// those after "print".
+// kelvaron-print: the `print` command of kelvaron-cli, which runs this program for it with the arguments
+// after "print", and `generate` with a PDF report, which it runs with "generate" and the arguments after it.
 #include "cli/CliCommon.h"
 #include "cli/ThisProcess.h"
 #include "cli/print/PrintCommand.h"
+#include "cli/print/ReportPdfCommand.h"
 #include "core/i18n/LanguageFolder.h"
 
 #include <iostream>
+#include <span>
 #include <vector>
 
 int main(int argc, char** argv) {
     kelvaron::cli::useBinaryStandardStreams();
     const std::vector<std::string> args = kelvaron::cli::utf8Arguments(argc, argv);
-    return kelvaron::cli::runPrintCommand(
-        args, std::cout, std::cerr,
-        kelvaron::languageFolder(kelvaron::cli::runningProgramFolder(),
-                                 kelvaron::userConfigFolderOfThisProcess()));
+    const auto languageDir = kelvaron::languageFolder(kelvaron::cli::runningProgramFolder(),
+                                                      kelvaron::userConfigFolderOfThisProcess());
+    if (!args.empty() && args.front() == "generate")
+        return kelvaron::cli::runGenerateWithReportPdf(std::span(args).subspan(1), std::cout, std::cerr,
+                                                       languageDir);
+    return kelvaron::cli::runPrintCommand(args, std::cout, std::cerr, languageDir);
 }

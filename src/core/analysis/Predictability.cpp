@@ -3,6 +3,7 @@
 #include "core/analysis/SimulatedLists.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -186,6 +187,13 @@ std::optional<Predictability> designPredictability(const BlockParameters& blocks
     const std::int64_t guesses = std::clamp<std::int64_t>(
         kArmGuessBudget / static_cast<std::int64_t>(armRatios.size()), 1'000, kPredictabilityGuesses);
     return simulatedPredictability(blocks, armRatios, listLength, seed, guesses);
+}
+
+std::string fourDecimals(double share) {
+    const auto tenThousandths = static_cast<std::int64_t>(std::llround(std::fabs(share) * 10'000.0));
+    std::string fraction = std::to_string(tenThousandths % 10'000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    return (share < 0 ? "-" : "") + std::to_string(tenThousandths / 10'000) + "." + fraction;
 }
 
 } // namespace kelvaron

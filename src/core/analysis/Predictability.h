@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace kelvaron {
 
@@ -58,5 +59,8 @@ inline constexpr std::int64_t kMaxExactStates = 2'000'000;
 simulatedPredictability(const BlockParameters& blocks, std::span<const std::int32_t> armRatios,
                         std::int32_t listLength, std::int32_t seed,
                         std::int64_t guesses = kPredictabilityGuesses);
+
+// A share with four decimals, rounded half away from zero, the same on every machine: 0.7083.
+[[nodiscard]] std::string fourDecimals(double share);
 
 } // namespace kelvaron

@@ -251,6 +251,26 @@ constexpr std::array kEntries = {
     // Beside the progress bar of a long command.
     CatalogueEntry{"ProgressExport", "Die Liste wird exportiert …", None},
     CatalogueEntry{"ProgressReport", "Der Bericht wird erstellt …", None},
+    // The report as a document: its table, the predictability and the charts of every list.
+    CatalogueEntry{"ReportPdfItem", "Angabe", None},
+    CatalogueEntry{"ReportPdfValue", "Wert", None},
+    CatalogueEntry{"ReportPdfPredictability", "Vorhersagbarkeit (Anteil richtig geratener Arme)", None},
+    CatalogueEntry{"ReportPdfRandomShare", "Bei rein zufälliger Zuteilung (1 / Anzahl Arme)", None},
+    CatalogueEntry{"ReportPdfExact", "exakt", None},
+    CatalogueEntry{"ReportPdfSimulated", "simuliert, Seed", None},
+    CatalogueEntry{"ReportPdfGuesses", "geratene Patienten", None},
+    CatalogueEntry{"ReportPdfNotAvailable", "nicht bestimmbar", None},
+    CatalogueEntry{"ReportPdfChartLists", "Listen mit Diagrammen", None},
+    CatalogueEntry{
+        "ReportPdfDeviationChart",
+        "Laufende Abweichung vom Verhältnis: Anzahl im Arm nach Patient k - k × Ratio / Summe der Ratios",
+        None},
+    CatalogueEntry{"ReportPdfBlockEnds", "Blockende", None},
+    CatalogueEntry{"ReportPdfBlockEndsNotMarked", "Blockenden nicht markiert (mehr als 200 Blöcke)", None},
+    CatalogueEntry{"ReportPdfArmsCharted", "Arme im Diagramm", None},
+    CatalogueEntry{"ReportPdfBlockChart", "Verwendete Blockgrößen und Anzahl der Blöcke", None},
+    CatalogueEntry{"ReportPdfBlockSize", "Blockgröße", None},
+    CatalogueEntry{"ReportPdfNoPatients", "Keine Patienten", None},
 };
 
 MessageDisplay displayOf(std::string_view key) {
