@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -102,7 +103,11 @@ TEST_P(ReportPdf, CarriesTheTextReportsItemsInOrderAndOneChartPagePerList) {
     EXPECT_EQ(test::pdfInfo(pdf, "Page size"), "595 x 842 pts (A4)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ReportPdf, testing::ValuesIn(kDocumentCases));
+INSTANTIATE_TEST_SUITE_P(Examples, ReportPdf, testing::ValuesIn(kDocumentCases), [](const auto& caseInfo) {
+    std::string name = fs::path(caseInfo.param.design).stem().string();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
 
 class ReportPdfFailures : public testing::Test {
 protected:
