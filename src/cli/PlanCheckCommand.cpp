@@ -2,24 +2,14 @@
 
 #include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
+#include "cli/PlannedLists.h"
 #include "core/analysis/PlanCheck.h"
 #include "core/analysis/Predictability.h"
 #include "core/audit/ListStatistics.h"
-#include "core/design/GenerationChecks.h"
 #include "core/design/GenerationLists.h"
 #include "core/design/Limits.h"
-#include "core/engine/TRandomGenerator.h"
-#include "core/i18n/ApplicationForms.h"
-#include "core/i18n/FixedTexts.h"
-#include "core/i18n/FormLang.h"
-#include "core/i18n/Translator.h"
-#include "core/platform/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/text/NumberConversion.h"
-#include "core/text/PathText.h"
-#include "core/window/MainWindowModel.h"
-
-#include <system_error>
 
 namespace kelvaron::cli {
 namespace {
@@ -128,46 +118,17 @@ std::optional<PlanCheckOptions> parsePlanCheckOptions(std::span<const std::strin
 int runPlanCheck(const PlanCheckOptions& options, const std::filesystem::path& languageDir, std::ostream& out,
                  std::ostream& err) {
     CliPrompter prompter(err, options.design.answerYes);
-    SystemClock clock;
-    TRandomGenerator generator;
-    ApplicationForms forms;
-    (void)ApplyLanguageFile(forms.inCreationOrder(), languageDir, kLanguageFileName);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(options.design.design, error)) {
-        prompter.note(forms.formLang.captionOf("MessageErrorFileOpen") + " " +
-                      pathText(options.design.design));
-        return kExitUsage;
-    }
-    MainWindowModel model(prompter, clock, generator, forms.formKelvaron, forms.formLang);
-    model.applyTranslation();
-    model.showFirstPage();
-    if (!model.loadDesign(options.design.design))
-        return kExitUsage;
-    if (!model.TabSheetDesignExit())
-        return kExitStopped;
+    const PlannedLists planned = planListsOf(options.design.design, languageDir, prompter, err);
+    if (planned.exitCode != kExitGenerated)
+        return planned.exitCode;
+    const auto& lists = planned.lists;
 
-    const Messages messages(forms.formLang, prompter);
-    const GenerationCheckContext context{model.design, messages};
-    CheckedDesign checked{model.working(), std::nullopt};
-    if (!CheckGeneration(context, checked) || !CheckGenerationLimits(context, checked) ||
-        !CheckStrataBlocks(context, checked))
-        return kExitStopped;
-    if (model.design.perCenterLists && checked.working.centerCount == 0) {
-        prompter.note(fixed::kInternalError61);
-        return kExitStopped;
-    }
-    const auto lists = planGenerationLists(model.design, checked.working, generator);
-    if (!lists) {
-        messages.show("MessageCenterPatientCount");
-        return kExitStopped;
-    }
-
-    const WorkingValues& working = checked.working;
+    const WorkingValues& working = planned.working;
     PlanCheckInput input;
     input.blocks = {working.fixedBlocks, working.fixedBlockSize, working.minBlockSize, working.maxBlockSize,
                     working.armCount};
     input.armRatios = working.armRatios;
-    for (const GenerationList& list : *lists)
+    for (const GenerationList& list : lists)
         input.listLengths.push_back(list.length);
     input.patients = options.expected.value_or(working.patientCount);
     input.seed = options.seed.value_or(kPlanCheckSeed);
@@ -178,10 +139,10 @@ int runPlanCheck(const PlanCheckOptions& options, const std::filesystem::path& l
             << " patients (no list has planned patients to spread them over, or the lists are too long)\n";
         return kExitUsage;
     }
-    printResult(model.design, *lists, input, *result, out);
+    printResult(planned.design, lists, input, *result, out);
 
     std::int32_t listLength = 0;
-    for (const GenerationList& list : *lists) {
+    for (const GenerationList& list : lists) {
         if (list.length > 0) {
             listLength = list.length;
             break;

@@ -2,20 +2,10 @@
 
 #include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
-#include "core/design/GenerationChecks.h"
+#include "cli/PlannedLists.h"
 #include "core/design/GenerationLists.h"
 #include "core/design/Strata.h"
-#include "core/engine/TRandomGenerator.h"
-#include "core/i18n/ApplicationForms.h"
-#include "core/i18n/FixedTexts.h"
-#include "core/i18n/FormLang.h"
-#include "core/i18n/Translator.h"
-#include "core/platform/SystemClock.h"
 #include "core/text/CodePage.h"
-#include "core/text/PathText.h"
-#include "core/window/MainWindowModel.h"
-
-#include <system_error>
 
 namespace kelvaron::cli {
 namespace {
@@ -63,42 +53,10 @@ std::optional<GenerateOptions> parseStrataOptions(std::span<const std::string> a
 int runStrata(const GenerateOptions& options, const std::filesystem::path& languageDir, std::ostream& out,
               std::ostream& err) {
     CliPrompter prompter(err, options.answerYes);
-    SystemClock clock;
-    TRandomGenerator generator;
-    ApplicationForms forms;
-    (void)ApplyLanguageFile(forms.inCreationOrder(), languageDir, kLanguageFileName);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(options.design, error)) {
-        prompter.note(forms.formLang.captionOf("MessageErrorFileOpen") + " " + pathText(options.design));
-        return kExitUsage;
-    }
-    MainWindowModel model(prompter, clock, generator, forms.formKelvaron, forms.formLang);
-    model.applyTranslation();
-    model.showFirstPage();
-    if (!model.loadDesign(options.design))
-        return kExitUsage;
-    const bool seedWasEmpty = model.design.seed.empty();
-    if (!model.TabSheetDesignExit())
-        return kExitStopped;
-    if (seedWasEmpty)
-        err << "Proposed seed: " << model.design.seed << '\n';
-
-    const Messages messages(forms.formLang, prompter);
-    const GenerationCheckContext context{model.design, messages};
-    CheckedDesign checked{model.working(), std::nullopt};
-    if (!CheckGeneration(context, checked) || !CheckGenerationLimits(context, checked) ||
-        !CheckStrataBlocks(context, checked))
-        return kExitStopped;
-    if (model.design.perCenterLists && checked.working.centerCount == 0) {
-        prompter.note(fixed::kInternalError61);
-        return kExitStopped;
-    }
-    const auto lists = planGenerationLists(model.design, checked.working, generator);
-    if (!lists) {
-        messages.show("MessageCenterPatientCount");
-        return kExitStopped;
-    }
-    printLists(model.design, checked.working, *lists, out);
+    const PlannedLists planned = planListsOf(options.design, languageDir, prompter, err);
+    if (planned.exitCode != kExitGenerated)
+        return planned.exitCode;
+    printLists(planned.design, planned.working, planned.lists, out);
     return prompter.shownCount() > 0 ? kExitWithMessages : kExitGenerated;
 }
 
