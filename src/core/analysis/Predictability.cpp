@@ -153,7 +153,11 @@ std::optional<Predictability> simulatedPredictability(const BlockParameters& blo
         failedInARow = 0;
         BlockGuesser blockGuesser(armRatios);
         BalanceGuesser balanceGuesser(armRatios);
-        while (const auto block = list.AllocateArms()) {
+        // A list longer than the guesses still wanted is guessed only that far.
+        while (guessed < guesses) {
+            const auto block = list.AllocateArms();
+            if (!block)
+                break;
             // A block the allocation could not complete (a last fixed block reaching past the list) holds
             // unassigned places: nothing more to guess in this list.
             if (list.allocation() == Allocation::Incomplete)

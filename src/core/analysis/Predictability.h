@@ -33,7 +33,7 @@ struct Predictability {
 
 // The seed the simulation starts from unless the caller names another.
 inline constexpr std::int32_t kPredictabilitySeed = 1;
-// A simulation guesses at least this many patients (whole lists, so a little more).
+// A simulation guesses this many patients (whole blocks, so a few more), or all there are.
 inline constexpr std::int64_t kPredictabilityGuesses = 200'000;
 // Fixed blocks whose compositions exceed this many are estimated by simulation instead.
 inline constexpr std::int64_t kMaxExactStates = 2'000'000;
