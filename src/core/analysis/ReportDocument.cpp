@@ -48,13 +48,17 @@ std::vector<std::string> wrapped(const Canvas& canvas, std::string_view text, st
             if (!line.empty())
                 lines.push_back(std::move(line));
             line.clear();
-            // A word wider than the column goes on in pieces.
+            // A word wider than the column goes on in pieces, each the longest beginning that fits (at
+            // least one character).
             while (!word.empty() && !fits(word)) {
-                std::size_t cut = word.size() - 1;
-                while (cut > 1 && !fits(std::string_view(word).substr(0, cut)))
-                    --cut;
-                lines.push_back(word.substr(0, cut));
-                word.erase(0, cut);
+                std::size_t fitting = 1;
+                std::size_t tooLong = word.size();
+                while (tooLong - fitting > 1) {
+                    const std::size_t middle = fitting + (tooLong - fitting) / 2;
+                    (fits(std::string_view(word).substr(0, middle)) ? fitting : tooLong) = middle;
+                }
+                lines.push_back(word.substr(0, fitting));
+                word.erase(0, fitting);
             }
             line = std::move(word);
         }
@@ -154,7 +158,9 @@ private:
         bool first = true;
         while (!text.empty()) {
             const std::size_t end = std::min(text.find('\n'), text.size());
-            const std::string line = cp1252FromUtf8(text.substr(0, end));
+            // A tab would start a column of its own: the table shows it as a blank.
+            std::string line = cp1252FromUtf8(text.substr(0, end));
+            std::replace(line.begin(), line.end(), '\t', ' ');
             text.remove_prefix(std::min(end + 1, text.size()));
             if (first) {
                 title_ = line;

@@ -75,6 +75,25 @@ TEST(ReportDocument, ChartsForTheFirstTwentyListsAndARowThatSaysSo) {
     EXPECT_FALSE(printed.hasTextAnywhere("Zentrum 121 Klinik"));
 }
 
+// A value with a tab, and a word wider than the value column: the rows carry every character, in order.
+TEST(ReportDocument, LongValuesAndTabsGoOnInTheNextRowsWhole) {
+    const std::string word(400, 'x');
+    const std::string report = "Titel\nBeschreibung: a\tb " + word + " Ende\n";
+    test::RecordingPrinter printer{4794, 6850, 600};
+    const FormTable formLang = makeFormLang();
+    const auto record = centersRecord(1);
+    ASSERT_TRUE(printReportDocument(printer, {record, report, formLang, std::nullopt}, "heute").ok());
+    std::string values;
+    for (const auto& drawn : printer.recorded.texts) {
+        if (drawn.page == 1 && drawn.x > 1200 && !drawn.text.empty() && drawn.text.front() == ' ')
+            values += drawn.text.substr(1, drawn.text.size() - 2);
+    }
+    EXPECT_NE(values.find("a b"), std::string::npos) << values;
+    EXPECT_NE(values.find(word.substr(0, 100)), std::string::npos);
+    EXPECT_EQ(std::count(values.begin(), values.end(), 'x'), 400);
+    EXPECT_NE(values.find("Ende"), std::string::npos);
+}
+
 TEST(ReportDocument, AListWithoutPatientsSaysSoInsteadOfACurve) {
     auto record = centersRecord(1);
     record.lists[0].blockSizes.clear();
