@@ -1,0 +1,183 @@
+#include "core/print/CodeFormPrint.h"
+
+#include "core/engine/Int32.h"
+#include "core/engine/TRandomGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace kelvaron {
+namespace {
+
+// Column widths in units of 1/800 of the page width; the table's left margin is 100 units, so a table
+// may reach 750. The patient number stands right-aligned in the narrow cell left of the margin.
+constexpr std::int32_t kCodeWidth = 150;
+
+// The width of the code column: kCodeWidth, or more when the longest code needs it (long prefixes).
+std::int32_t codeColumnWidth(TMyPrinter& printer, const std::vector<PrintedList>& lists) {
+    std::size_t longest = 0;
+    const std::string* widest = nullptr;
+    for (const PrintedList& list : lists) {
+        for (const PrintedPosition& position : list.positions) {
+            if (position.code.size() > longest) {
+                longest = position.code.size();
+                widest = &position.code;
+            }
+        }
+    }
+    if (widest == nullptr || printer.columnUnit <= 0.0f)
+        return kCodeWidth;
+    // Upper-case letters and digits are about equally wide; the longest code stands for the widest.
+    const std::int32_t pixels = printer.canvas().textWidth(" " + *widest + "  ");
+    const double units = std::ceil(static_cast<double>(pixels) / static_cast<double>(printer.columnUnit));
+    return std::max(kCodeWidth, static_cast<std::int32_t>(std::min(units, 700.0)));
+}
+
+TableColumns siteCopyColumns(const CodeFormTexts& texts, bool openLabel, std::int32_t codeWidth) {
+    const ColumnTitles& list = texts.columns;
+    TableColumns columns;
+    TFormDruck::AddColumn(columns, list[0], 0, 0);
+    TFormDruck::AddColumn(columns, texts.site.code, codeWidth, 1);
+    if (openLabel) {
+        TFormDruck::AddColumn(columns, list[2], 125, 1);
+        TFormDruck::AddColumn(columns, list[4], 125, 1);
+        TFormDruck::AddColumn(columns, list[5], 100, 1);
+        TFormDruck::AddColumn(columns, list[6], 75, 1);
+        TFormDruck::AddColumn(columns, texts.initials, 75, 1);
+    } else {
+        TFormDruck::AddColumn(columns, list[4], 150, 1);
+        TFormDruck::AddColumn(columns, list[5], 100, 1);
+        TFormDruck::AddColumn(columns, list[6], 100, 1);
+        TFormDruck::AddColumn(columns, texts.initials, 100, 1);
+    }
+    return columns;
+}
+
+TableColumns keyColumns(const CodeFormTexts& texts, std::int32_t codeWidth) {
+    const ColumnTitles& list = texts.columns;
+    TableColumns columns;
+    TFormDruck::AddColumn(columns, list[0], 0, 0);
+    TFormDruck::AddColumn(columns, texts.site.code, codeWidth, 1);
+    TFormDruck::AddColumn(columns, list[1], 50, 1);
+    TFormDruck::AddColumn(columns, list[2], 200, 1);
+    TFormDruck::AddColumn(columns, list[3], 175, 1);
+    return columns;
+}
+
+using RowsOf = std::vector<std::string> (*)(const PrintedList& list, const std::string& centerName,
+                                            bool openLabel);
+
+std::vector<std::string> siteCopyRows(const PrintedList& list, const std::string& /*centerName*/,
+                                      bool openLabel) {
+    std::vector<std::string> rows;
+    rows.reserve(list.positions.size());
+    for (const PrintedPosition& position : list.positions) {
+        std::string row = std::to_string(position.patient) + "\t" + position.code;
+        if (openLabel)
+            row.append("\t").append(position.armDescription);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> keyRows(const PrintedList& list, const std::string& centerName, bool /*openLabel*/) {
+    std::vector<std::string> rows;
+    rows.reserve(list.positions.size());
+    for (const PrintedPosition& position : list.positions) {
+        rows.push_back(std::to_string(position.patient) + "\t" + position.code + "\t" +
+                       std::to_string(position.arm) + "\t" + position.armDescription + "\t" + centerName);
+    }
+    return rows;
+}
+
+// Every list on pages of its own in the printed list's frame, the form named at the top left.
+PrintStatus printTables(PrinterDevice& device, const CodeFormSource& source, std::string_view dateText,
+                        std::string_view formName, bool signature, RowsOf rowsOf) {
+    TMyPrinter printer(device, [date = std::string(dateText)] { return date; });
+    printer.tableTitle = source.title;
+    printer.footer.SetLeftText(source.title);
+    printer.header.SetLeftText(formName);
+    setUpListPages(printer, source.caption);
+    if (signature) {
+        printer.signatureText = source.texts.signature;
+        // Room for the signature line above the footer, whatever the page's margins.
+        printer.gapBelowTable = int32::add(printer.gapBelowTable, int32::mul(3, printer.lineHeight));
+        printer.UpdateRowsPerPage();
+    }
+    if (PrintStatus started = printer.BeginJob(); !started.ok())
+        return started;
+    const std::int32_t codeWidth = codeColumnWidth(printer, source.lists);
+    const TableColumns columns = signature ? keyColumns(source.texts, codeWidth)
+                                           : siteCopyColumns(source.texts, source.openLabel, codeWidth);
+    const std::string centerHeading = source.texts.site.centerLinePrefix + " ";
+    TFormDruck heading;
+    for (std::size_t l = 0; l < source.lists.size(); ++l) {
+        const PrintedList& list = source.lists[l];
+        if (l > 0)
+            printer.NewPage();
+        heading.centerHeading.clear();
+        heading.centerLabel.clear();
+        heading.centerName.clear();
+        if (!list.heading.empty())
+            heading.ParseCenterLine(list.heading);
+        const bool center = !list.heading.empty() && list.heading.starts_with(centerHeading);
+        printer.tableSubtitle = heading.centerHeading;
+        printer.footer.SetCenterText(center ? heading.centerLabel + ": " + heading.centerName
+                                            : heading.centerLabel);
+        printer.rows = rowsOf(list, center ? heading.centerName : std::string(), source.openLabel);
+        printer.PrintTable(columns);
+    }
+    if (source.lists.empty()) {
+        printer.rows.clear();
+        printer.PrintTable(columns);
+    }
+    return printer.EndDoc();
+}
+
+} // namespace
+
+CodeFormTexts codeFormTexts(const FormTable& formLang, const FormTable& formDruck,
+                            std::string centerLinePrefix) {
+    CodeFormTexts texts;
+    texts.site = {formLang.captionOf("LabelSiteCopy"),     std::move(centerLinePrefix),
+                  formLang.captionOf("LabelStratum"),      formLang.captionOf("LabelSiteCopyPatient"),
+                  formLang.captionOf("LabelSiteCopyCode"), formLang.captionOf("LabelSiteCopyArm")};
+    texts.columns = columnTitlesOf(formDruck);
+    texts.initials = formLang.captionOf("LabelColumnInitials");
+    texts.unblindingKey = formLang.captionOf("LabelUnblindingKey");
+    texts.envelopeCards = formLang.captionOf("LabelEnvelopeCards");
+    texts.signature = formLang.captionOf("LabelSignatureDate");
+    return texts;
+}
+
+std::variant<std::vector<PrintedList>, CatalogueMessage>
+printedListsFor(PrintedForm form, const GenerationRecord& record, const SiteCopyTexts& texts) {
+    if (!record.design.randomisationCodes) {
+        if (form != PrintedForm::EnvelopeCards)
+            return CatalogueMessage{"MessageCodesOff", {}};
+        return printedLists(record, nullptr, texts);
+    }
+    TRandomGenerator generator;
+    auto drawn = drawRandomisationCodes(record, generator);
+    if (auto* refused = std::get_if<CatalogueMessage>(&drawn))
+        return std::move(*refused);
+    return printedLists(record, &std::get<RandomisationCodes>(drawn), texts);
+}
+
+std::string titleLineOf(const ListText& listText) {
+    if (listText.lineCount() == 0)
+        return {};
+    return listText.text(listText.lineStart(0), listText.lineEnd(0));
+}
+
+PrintStatus printSiteCopy(PrinterDevice& device, const CodeFormSource& source, std::string_view dateText) {
+    return printTables(device, source, dateText, source.texts.site.title, false, siteCopyRows);
+}
+
+PrintStatus printUnblindingKey(PrinterDevice& device, const CodeFormSource& source,
+                               std::string_view dateText) {
+    return printTables(device, source, dateText, source.texts.unblindingKey, true, keyRows);
+}
+
+} // namespace kelvaron
