@@ -2,7 +2,6 @@
 
 #include "cli/CliPrompter.h"
 #include "core/i18n/FormLang.h"
-#include "core/print/EnvelopeCards.h"
 #include "core/print/TFormDruck.h"
 #include "core/text/PathText.h"
 #include "gui/print/PdfList.h"
@@ -92,20 +91,6 @@ std::optional<PrintedForm> formOption(const std::string& arg) {
     return std::nullopt;
 }
 
-// The job that prints `form` of `source`.
-gui::PrintJob codeFormJob(PrintedForm form, const CodeFormSource& source, const std::string& today) {
-    return [form, &source, &today](PrinterDevice& device) {
-        switch (form) {
-        case PrintedForm::SiteCopy:
-            return printSiteCopy(device, source, today);
-        case PrintedForm::UnblindingKey:
-            return printUnblindingKey(device, source, today);
-        default:
-            return printEnvelopeCards(device, source);
-        }
-    };
-}
-
 } // namespace
 
 std::optional<PrintOptions> parsePrintOptions(std::span<const std::string> args, std::ostream& err) {
@@ -170,8 +155,10 @@ int runPrint(const PrintOptions& options, const std::filesystem::path& languageD
         const QtNotesSilenced silenced;
         const FontApplication application;
         const std::string today = gui::todayShortDate();
-        if (const PrintStatus status = gui::printToPdf(options.pdf, codeFormJob(options.form, source, today),
-                                                       page, gui::kPdfDotsPerInch);
+        const auto job = [&](PrinterDevice& device) {
+            return printCodeForm(device, options.form, source, today);
+        };
+        if (const PrintStatus status = gui::printToPdf(options.pdf, job, page, gui::kPdfDotsPerInch);
             !status.ok()) {
             prompter.error(status.message());
             return kExitUsage;

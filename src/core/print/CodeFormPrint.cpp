@@ -2,6 +2,7 @@
 
 #include "core/engine/Int32.h"
 #include "core/engine/TRandomGenerator.h"
+#include "core/print/EnvelopeCards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +179,20 @@ PrintStatus printSiteCopy(PrinterDevice& device, const CodeFormSource& source, s
 PrintStatus printUnblindingKey(PrinterDevice& device, const CodeFormSource& source,
                                std::string_view dateText) {
     return printTables(device, source, dateText, source.texts.unblindingKey, true, keyRows);
+}
+
+PrintStatus printCodeForm(PrinterDevice& device, PrintedForm form, const CodeFormSource& source,
+                          std::string_view dateText) {
+    switch (form) {
+    case PrintedForm::SiteCopy:
+        return printSiteCopy(device, source, dateText);
+    case PrintedForm::UnblindingKey:
+        return printUnblindingKey(device, source, dateText);
+    case PrintedForm::EnvelopeCards:
+    case PrintedForm::List:
+        break;
+    }
+    return printEnvelopeCards(device, source);
 }
 
 } // namespace kelvaron

@@ -65,4 +65,9 @@ printedListsFor(PrintedForm form, const GenerationRecord& record, const SiteCopy
 [[nodiscard]] PrintStatus printUnblindingKey(PrinterDevice& device, const CodeFormSource& source,
                                              std::string_view dateText);
 
+// The form `form` (not PrintedForm::List) of `source`: printSiteCopy, printUnblindingKey or
+// printEnvelopeCards.
+[[nodiscard]] PrintStatus printCodeForm(PrinterDevice& device, PrintedForm form, const CodeFormSource& source,
+                                        std::string_view dateText);
+
 } // namespace kelvaron

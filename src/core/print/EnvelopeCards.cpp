@@ -4,6 +4,8 @@
 #include "core/print/FittedText.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kelvaron {
 namespace {
@@ -40,6 +42,30 @@ std::int32_t cardLine(Canvas& canvas, const Font& font, std::int32_t x, std::int
     return int32::add(y, static_cast<std::int32_t>(font.height() * 1.35));
 }
 
+// `text` broken at blanks into lines of at most `width` pixels, at most `maxLines` of them; the last line
+// takes the rest, shortened with "…" when it is too long, and so does a word too long for a line.
+std::vector<std::string> wrappedLines(const Canvas& canvas, std::string_view text, std::int32_t width,
+                                      std::size_t maxLines) {
+    std::vector<std::string> lines;
+    while (!text.empty() && lines.size() + 1 < maxLines) {
+        if (canvas.textWidth(text) <= width)
+            break;
+        std::size_t cut = std::string_view::npos;
+        for (std::size_t blank = text.find(' '); blank != std::string_view::npos;
+             blank = text.find(' ', blank + 1)) {
+            if (canvas.textWidth(text.substr(0, blank)) > width)
+                break;
+            cut = blank;
+        }
+        if (cut == std::string_view::npos || cut == 0)
+            break;
+        lines.emplace_back(text.substr(0, cut));
+        text.remove_prefix(cut + 1);
+    }
+    lines.push_back(fittedText(canvas, text, width));
+    return lines;
+}
+
 void drawDashedLine(Canvas& canvas, std::int32_t x1, std::int32_t x2, std::int32_t y, std::int32_t dash) {
     for (std::int32_t x = x1; x < x2; x = int32::add(x, int32::mul(2, dash))) {
         canvas.moveTo(x, y);
@@ -48,14 +74,18 @@ void drawDashedLine(Canvas& canvas, std::int32_t x1, std::int32_t x2, std::int32
 }
 
 void drawCard(Canvas& canvas, const CardText& card, const CardBox& box, std::int32_t dpi) {
-    const std::int32_t pad = inches(0.15, dpi);
+    const std::int32_t pad = inches(0.1, dpi);
     const std::int32_t x = int32::add(box.left, pad);
     const std::int32_t width = int32::sub(box.width, int32::mul(2, pad));
     const std::int32_t fold = int32::add(box.top, box.height / 2);
 
     std::int32_t y = int32::add(box.top, pad);
-    y = cardLine(canvas, cardFont(dpi, 11, true), x, y, width, card.title);
-    y = cardLine(canvas, cardFont(dpi, 10, false), x, y, width, card.list);
+    // The title may take two lines, so that a long one (a test list's mark and the study) stays whole.
+    const Font titleFont = cardFont(dpi, 10, true);
+    canvas.setFont(titleFont);
+    for (const std::string& line : wrappedLines(canvas, card.title, width, 2))
+        y = cardLine(canvas, titleFont, x, y, width, line);
+    y = cardLine(canvas, cardFont(dpi, 9, false), x, y, width, card.list);
     y = cardLine(canvas, cardFont(dpi, 14, true), x, y, width, card.patient);
     if (!card.code.empty())
         cardLine(canvas, cardFont(dpi, 14, true), x, y, width, card.code);
