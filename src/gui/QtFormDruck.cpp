@@ -57,12 +57,15 @@ void QtFormDruck::printListForm() {
 }
 
 // The forms of the codes show the generation's record, so they are printed only while the view holds
-// the list as generated; a refusal (no codes, a bad prefix) comes before the print dialog.
+// the list as generated (the choice is offered only when there is one); a refusal (an edited list, a bad
+// prefix) comes before the print dialog.
 void QtFormDruck::printCodeForm(PrintedForm form) {
     MainWindowModel& model = window_.model();
     const ListText& listText = window_.listViewText();
-    if (!model.viewShowsGeneration(listText))
+    if (model.listEdited(listText)) {
+        model.messages().show("MessagePrintListEdited");
         return;
+    }
     const GenerationRecord& record = *model.generation();
     CodeFormSource source{titleLineOf(listText),
                           coreText(window_.formCaption()),

@@ -216,7 +216,10 @@ TEST_F(PrintCodeFormsFromTheWindow, AnEditedListGetsNoFormOfTheCodes) {
     EXPECT_FALSE(printDialogShown);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_NE(prompter.shown.front().text.find("von Hand"), std::string::npos) << prompter.shown.front().text;
+    EXPECT_EQ(prompter.shown.front().text.rfind(
+                  "Es wurde nichts gedruckt: Die Liste wurde nach dem Generieren von Hand", 0),
+              0u)
+        << prompter.shown.front().text;
 }
 
 TEST_F(PrintFromTheWindow, AListWithoutCodesGoesStraightToThePrintDialog) {
