@@ -113,10 +113,14 @@ PrintStatus printTables(PrinterDevice& device, const CodeFormSource& source, std
                                            : siteCopyColumns(source.texts, source.openLabel, codeWidth);
     const std::string centerHeading = source.texts.site.centerLinePrefix + " ";
     TFormDruck heading;
-    for (std::size_t l = 0; l < source.lists.size(); ++l) {
-        const PrintedList& list = source.lists[l];
-        if (l > 0)
+    // A list without patients (a center whose block plan failed) leaves no trace, as in the printed list.
+    bool printed = false;
+    for (const PrintedList& list : source.lists) {
+        if (list.positions.empty())
+            continue;
+        if (printed)
             printer.NewPage();
+        printed = true;
         heading.centerHeading.clear();
         heading.centerLabel.clear();
         heading.centerName.clear();
@@ -129,7 +133,7 @@ PrintStatus printTables(PrinterDevice& device, const CodeFormSource& source, std
         printer.rows = rowsOf(list, center ? heading.centerName : std::string(), source.openLabel);
         printer.PrintTable(columns);
     }
-    if (source.lists.empty()) {
+    if (!printed) {
         printer.rows.clear();
         printer.PrintTable(columns);
     }

@@ -146,6 +146,23 @@ TEST_F(CodeForms, TheKeyHasALineForASignatureOnEveryPageBelowTheTable) {
     }
 }
 
+// A center whose block plan failed has no patients and no page; a generation without patients prints one
+// page with the frame and an empty table.
+TEST_F(CodeForms, AListWithoutPatientsHasNoPage) {
+    GenerationRecord record = test::perCenterRecord({4, 0, 3});
+    ASSERT_TRUE(printSiteCopy(device, sourceOf(PrintedForm::SiteCopy, record), "11.12.26").ok());
+    EXPECT_EQ(device.recorded.page, 2);
+    EXPECT_EQ(canvas().find("Zentrum 102        Klinik 102"), nullptr);
+    EXPECT_NE(canvas().find("Zentrum 103        Klinik 103", 2), nullptr);
+
+    RecordingPrinter empty{4760, 6779, 600};
+    record = test::perCenterRecord({0});
+    ASSERT_TRUE(printUnblindingKey(empty, sourceOf(PrintedForm::UnblindingKey, record), "11.12.26").ok());
+    EXPECT_EQ(empty.recorded.page, 1);
+    EXPECT_NE(empty.recorded.find(" Code "), nullptr);
+    EXPECT_TRUE(tableRows(empty.recorded).empty());
+}
+
 struct SiteCopyCase {
     const char* name;
     bool openLabel;
