@@ -67,7 +67,7 @@ void QtFormDruck::printCodeForm(PrintedForm form) {
         return;
     }
     const GenerationRecord& record = *model.generation();
-    CodeFormSource source{titleLineOf(listText),
+    CodeFormSource source{generationTitle(record),
                           coreText(window_.formCaption()),
                           record.design.openLabel,
                           {},

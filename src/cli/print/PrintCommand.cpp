@@ -141,7 +141,7 @@ int runPrint(const PrintOptions& options, const std::filesystem::path& languageD
     if (options.form != PrintedForm::List) {
         if (!list.generation)
             return kExitStopped;
-        CodeFormSource source{titleLineOf(list.listText),
+        CodeFormSource source{generationTitle(*list.generation),
                               list.caption,
                               list.generation->design.openLabel,
                               {},

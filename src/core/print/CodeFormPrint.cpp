@@ -15,23 +15,28 @@ namespace {
 // may reach 750. The patient number stands right-aligned in the narrow cell left of the margin.
 constexpr std::int32_t kCodeWidth = 150;
 
-// The width of the code column: kCodeWidth, or more when the longest code needs it (long prefixes).
+// The width of the code column: kCodeWidth, or more when the widest code needs it (long prefixes, a
+// test list's "TEST-"). Within a list every code has the same prefix and as many drawn characters, so the
+// widest code of a list is its prefix and that many of the alphabet's widest character.
 std::int32_t codeColumnWidth(TMyPrinter& printer, const std::vector<PrintedList>& lists) {
-    std::size_t longest = 0;
-    const std::string* widest = nullptr;
+    const Canvas& canvas = printer.canvas();
+    std::int32_t widestCharacter = 0;
+    for (const char c : kCodeAlphabet)
+        widestCharacter = std::max(widestCharacter, canvas.textWidth(std::string(1, c)));
+    std::int64_t widest = 0;
     for (const PrintedList& list : lists) {
-        for (const PrintedPosition& position : list.positions) {
-            if (position.code.size() > longest) {
-                longest = position.code.size();
-                widest = &position.code;
-            }
-        }
+        if (list.positions.empty())
+            continue;
+        const std::string& code = list.positions.front().code;
+        const std::size_t dash = code.rfind('-');
+        const std::size_t prefix = dash == std::string::npos ? 0 : dash + 1;
+        const std::int64_t width = std::int64_t{canvas.textWidth(" " + code.substr(0, prefix) + "  ")} +
+                                   static_cast<std::int64_t>(code.size() - prefix) * widestCharacter;
+        widest = std::max(widest, width);
     }
-    if (widest == nullptr || printer.columnUnit <= 0.0f)
+    if (widest == 0 || printer.columnUnit <= 0.0f)
         return kCodeWidth;
-    // Upper-case letters and digits are about equally wide; the longest code stands for the widest.
-    const std::int32_t pixels = printer.canvas().textWidth(" " + *widest + "  ");
-    const double units = std::ceil(static_cast<double>(pixels) / static_cast<double>(printer.columnUnit));
+    const double units = std::ceil(static_cast<double>(widest) / static_cast<double>(printer.columnUnit));
     return std::max(kCodeWidth, static_cast<std::int32_t>(std::min(units, 700.0)));
 }
 
@@ -168,12 +173,6 @@ printedListsFor(PrintedForm form, const GenerationRecord& record, const SiteCopy
     if (auto* refused = std::get_if<CatalogueMessage>(&drawn))
         return std::move(*refused);
     return printedLists(record, &std::get<RandomisationCodes>(drawn), texts);
-}
-
-std::string titleLineOf(const ListText& listText) {
-    if (listText.lineCount() == 0)
-        return {};
-    return listText.text(listText.lineStart(0), listText.lineEnd(0));
 }
 
 PrintStatus printSiteCopy(PrinterDevice& device, const CodeFormSource& source, std::string_view dateText) {

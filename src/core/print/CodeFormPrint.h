@@ -1,7 +1,7 @@
 // The printed forms of a generation besides the list: the site copy ("Zentrumsliste") and the unblinding
 // key, laid out in the printed list's page frame, and the sealed-envelope cards (EnvelopeCards.h). They
-// show the generation's record, never the list view's text: only the title is the list's title line, so
-// that every page says what the printed list says of the study.
+// show the generation's record, never the list view's text; their title is the list's title line, so that
+// every page and every card says what the printed list says of the study (a test list's mark with it).
 #pragma once
 
 #include "core/audit/GenerationRecord.h"
@@ -37,7 +37,7 @@ struct CodeFormTexts {
 
 // One printed code form: its lists and what every page shows besides them.
 struct CodeFormSource {
-    std::string title;   // the list's title line, Windows-1252
+    std::string title;   // the list's title line (generationTitle), Windows-1252
     std::string caption; // the name of the print job
     bool openLabel = false;
     std::vector<PrintedList> lists;
@@ -49,9 +49,6 @@ struct CodeFormSource {
 // Envelope cards of a design without codes have no code line.
 [[nodiscard]] std::variant<std::vector<PrintedList>, CatalogueMessage>
 printedListsFor(PrintedForm form, const GenerationRecord& record, const SiteCopyTexts& texts);
-
-// The title line of `listText`: its first line, empty when it has none.
-[[nodiscard]] std::string titleLineOf(const ListText& listText);
 
 // Each prints one job on `device`; `dateText` stands at the top right of every page of the site copy
 // and the key. Per list its own pages, with its heading (never a seed) under the title.

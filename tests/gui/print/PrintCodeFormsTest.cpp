@@ -212,6 +212,47 @@ TEST_F(PrintCodeForms, TheCardsAgreeWithTheListForEveryPosition) {
     }
 }
 
+// A test list's forms carry its mark on every page and every card, and its codes begin with TEST-.
+TEST_F(PrintCodeForms, ATestListsPagesAndCardsCarryItsMark) {
+    const std::string mark = "TEST \xE2\x80\x93 nicht zur Randomisierung von Patienten";
+    struct Case {
+        const char* option;
+        int pages;
+        bool cards; // the mark on every card, else at least once on every page
+    };
+    for (const Case& c :
+         {Case{"--site-copy", 3, false}, Case{"--unblinding-key", 3, false}, Case{"--cards", 8, true}}) {
+        SCOPED_TRACE(c.option);
+        const fs::path pdf = file("test.pdf");
+        const CliRun run = runPrint({kExample, "--test", c.option, "--pdf", pdf.string()});
+        ASSERT_EQ(run.exitCode, cli::kExitGenerated) << run.err;
+        ASSERT_EQ(pdfPageCount(pdf), c.pages);
+        std::size_t codes = 0;
+        for (int page = 1; page <= c.pages; ++page) {
+            std::size_t marks = 0;
+            for (const std::string& line : pdfPageLines(pdf, page)) {
+                for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark, at + 1))
+                    ++marks;
+                const Words words = wordsOf(line);
+                for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                    if (c.cards ? words[i] == "Code" : i == 0 && isNumber(words[0])) {
+                        EXPECT_EQ(words[i + 1].rfind("TEST-", 0), 0u) << line;
+                        // Whole, never shortened to its column: the widest characters measured, not the
+                        // count.
+                        EXPECT_EQ(words[i + 1].find("\xE2\x80\xA6"), std::string::npos) << line;
+                        ++codes;
+                    }
+                }
+            }
+            if (c.cards)
+                EXPECT_EQ(marks, page == 8 ? 4u : 8u) << "page " << page;
+            else
+                EXPECT_GE(marks, 1u) << "page " << page;
+        }
+        EXPECT_EQ(codes, 60u);
+    }
+}
+
 TEST_F(PrintCodeForms, WithoutCodesTheTablesAreRefusedAndTheCardsHaveNoCode) {
     for (const char* form : {"--site-copy", "--unblinding-key"}) {
         const fs::path pdf = file("refused.pdf");
