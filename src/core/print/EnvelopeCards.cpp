@@ -66,6 +66,17 @@ std::vector<std::string> wrappedLines(const Canvas& canvas, std::string_view tex
     return lines;
 }
 
+// `font`, made smaller down to 8 points while `text` is wider than `width`: a long code (a long prefix, a
+// test list's "TEST-") stays whole on the card.
+Font shrunkToFit(Canvas& canvas, Font font, std::string_view text, std::int32_t width) {
+    for (; font.pointSize > 8; --font.pointSize) {
+        canvas.setFont(font);
+        if (canvas.textWidth(text) <= width)
+            break;
+    }
+    return font;
+}
+
 void drawDashedLine(Canvas& canvas, std::int32_t x1, std::int32_t x2, std::int32_t y, std::int32_t dash) {
     for (std::int32_t x = x1; x < x2; x = int32::add(x, int32::mul(2, dash))) {
         canvas.moveTo(x, y);
@@ -88,7 +99,8 @@ void drawCard(Canvas& canvas, const CardText& card, const CardBox& box, std::int
     y = cardLine(canvas, cardFont(dpi, 9, false), x, y, width, card.list);
     y = cardLine(canvas, cardFont(dpi, 14, true), x, y, width, card.patient);
     if (!card.code.empty())
-        cardLine(canvas, cardFont(dpi, 14, true), x, y, width, card.code);
+        cardLine(canvas, shrunkToFit(canvas, cardFont(dpi, 14, true), card.code, width), x, y, width,
+                 card.code);
 
     drawDashedLine(canvas, x, int32::add(x, width), fold, inches(0.06, dpi));
     y = int32::add(fold, pad);

@@ -271,6 +271,23 @@ TEST_F(CodeForms, CardsOfADesignWithoutCodesHaveNoCodeLineAndTheTablesAreRefused
                                                "Patient 3", "Arm 1", "Verum", "Patient 3"}));
 }
 
+// The longest codes there are (a prefix of 12 characters and 12 drawn ones) stand whole on a card and in a
+// wider code column of the tables.
+TEST_F(CodeForms, TheLongestCodesAreNeverShortened) {
+    GenerationRecord record = test::perCenterRecord({3});
+    record.design.codePrefix = CodePrefix::Text;
+    record.design.codePrefixText = "ABCDEFGHIJKL";
+    record.design.codeLength = 12;
+    const RandomisationCodes codes = codesOf(record);
+    ASSERT_EQ(codes.code(0, 0).size(), 25u);
+    ASSERT_TRUE(printEnvelopeCards(device, sourceOf(PrintedForm::EnvelopeCards, record)).ok());
+    EXPECT_NE(canvas().find("Code " + codes.code(0, 0)), nullptr);
+
+    RecordingPrinter tables{4760, 6779, 600};
+    ASSERT_TRUE(printSiteCopy(tables, sourceOf(PrintedForm::SiteCopy, record), "11.12.26").ok());
+    EXPECT_EQ(tableRows(tables.recorded).front(), (Cells{"1", codes.code(0, 0)}));
+}
+
 TEST_F(CodeForms, ABadPrefixRefusesEveryFormOfTheCodes) {
     GenerationRecord record = test::singleListRecord(3);
     record.design.codePrefix = CodePrefix::Text;
