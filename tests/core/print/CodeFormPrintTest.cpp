@@ -163,6 +163,42 @@ TEST_F(CodeForms, AListWithoutPatientsHasNoPage) {
     EXPECT_TRUE(tableRows(empty.recorded).empty());
 }
 
+// Strata: per center with its levels, or a stratum without centers headed by its number and levels; the
+// footer and the cards name the center or the stratum.
+TEST_F(CodeForms, StrataAreHeadedByTheirCenterOrNumberAndLevels) {
+    struct Case {
+        bool perCenter;
+        std::string subtitle; // of the second list
+        std::string footer;
+        std::string cardLabel;
+    };
+    const Case cases[] = {
+        {true, "Zentrum 101        Klinik 101 - Geschlecht: w", "Zentrum 101: Klinik 101",
+         "Zentrum 101 \x96 Klinik 101 - Geschlecht: w"},
+        {false, "Stratum 2        Geschlecht: w", "Stratum 2", "Stratum 2 \x96 Geschlecht: w"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subtitle);
+        GenerationRecord record = test::stratifiedRecord();
+        for (auto& list : record.lists) {
+            list.perCenter = c.perCenter;
+            if (!c.perCenter) {
+                list.centerNumber.clear();
+                list.centerDescription.clear();
+            }
+        }
+        RecordingPrinter sheets{4760, 6779, 600};
+        ASSERT_TRUE(printSiteCopy(sheets, sourceOf(PrintedForm::SiteCopy, record), "11.12.26").ok());
+        ASSERT_EQ(sheets.recorded.page, 4);
+        EXPECT_NE(sheets.recorded.find(c.subtitle, 2), nullptr);
+        EXPECT_NE(sheets.recorded.find(c.footer, 2), nullptr);
+
+        const auto cards = cardTexts(sourceOf(PrintedForm::EnvelopeCards, record));
+        ASSERT_EQ(cards.size(), 4u);
+        EXPECT_EQ(cards[1].front().list, c.cardLabel);
+    }
+}
+
 struct SiteCopyCase {
     const char* name;
     bool openLabel;
