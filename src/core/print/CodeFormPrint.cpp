@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace kelvaron {
@@ -97,25 +98,31 @@ std::vector<std::string> keyRows(const PrintedList& list, const std::string& cen
     return rows;
 }
 
-// Every list on pages of its own in the printed list's frame, the form named at the top left.
+// What tells the site copy and the key apart.
+struct TableForm {
+    std::string_view name;      // at the top left of every page
+    std::string_view signature; // above the footer of every page; empty for none
+    std::function<TableColumns(std::int32_t codeWidth)> columns;
+    RowsOf rows;
+};
+
+// Every list on pages of its own in the printed list's frame.
 PrintStatus printTables(PrinterDevice& device, const CodeFormSource& source, std::string_view dateText,
-                        std::string_view formName, bool signature, RowsOf rowsOf) {
+                        const TableForm& form) {
     TMyPrinter printer(device, [date = std::string(dateText)] { return date; });
     printer.tableTitle = source.title;
     printer.footer.SetLeftText(source.title);
-    printer.header.SetLeftText(formName);
+    printer.header.SetLeftText(form.name);
     setUpListPages(printer, source.caption);
-    if (signature) {
-        printer.signatureText = source.texts.signature;
+    if (!form.signature.empty()) {
+        printer.signatureText = form.signature;
         // Room for the signature line above the footer, whatever the page's margins.
         printer.gapBelowTable = int32::add(printer.gapBelowTable, int32::mul(3, printer.lineHeight));
         printer.UpdateRowsPerPage();
     }
     if (PrintStatus started = printer.BeginJob(); !started.ok())
         return started;
-    const std::int32_t codeWidth = codeColumnWidth(printer, source.lists);
-    const TableColumns columns = signature ? keyColumns(source.texts, codeWidth)
-                                           : siteCopyColumns(source.texts, source.openLabel, codeWidth);
+    const TableColumns columns = form.columns(codeColumnWidth(printer, source.lists));
     const std::string centerHeading = source.texts.site.centerLinePrefix + " ";
     TFormDruck heading;
     // A list without patients (a center whose block plan failed) leaves no trace, as in the printed list.
@@ -135,7 +142,7 @@ PrintStatus printTables(PrinterDevice& device, const CodeFormSource& source, std
         printer.tableSubtitle = heading.centerHeading;
         printer.footer.SetCenterText(center ? heading.centerLabel + ": " + heading.centerName
                                             : heading.centerLabel);
-        printer.rows = rowsOf(list, center ? heading.centerName : std::string(), source.openLabel);
+        printer.rows = form.rows(list, center ? heading.centerName : std::string(), source.openLabel);
         printer.PrintTable(columns);
     }
     if (!printed) {
@@ -176,12 +183,18 @@ printedListsFor(PrintedForm form, const GenerationRecord& record, const SiteCopy
 }
 
 PrintStatus printSiteCopy(PrinterDevice& device, const CodeFormSource& source, std::string_view dateText) {
-    return printTables(device, source, dateText, source.texts.site.title, false, siteCopyRows);
+    const auto columns = [&](std::int32_t codeWidth) {
+        return siteCopyColumns(source.texts, source.openLabel, codeWidth);
+    };
+    return printTables(device, source, dateText,
+                       TableForm{source.texts.site.title, {}, columns, siteCopyRows});
 }
 
 PrintStatus printUnblindingKey(PrinterDevice& device, const CodeFormSource& source,
                                std::string_view dateText) {
-    return printTables(device, source, dateText, source.texts.unblindingKey, true, keyRows);
+    const auto columns = [&](std::int32_t codeWidth) { return keyColumns(source.texts, codeWidth); };
+    return printTables(device, source, dateText,
+                       TableForm{source.texts.unblindingKey, source.texts.signature, columns, keyRows});
 }
 
 PrintStatus printCodeForm(PrinterDevice& device, PrintedForm form, const CodeFormSource& source,
