@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace kelvaron {
 namespace {
@@ -163,7 +162,6 @@ CodeFormTexts codeFormTexts(const FormTable& formLang, const FormTable& formDruc
     texts.columns = columnTitlesOf(formDruck);
     texts.initials = formLang.captionOf("LabelColumnInitials");
     texts.unblindingKey = formLang.captionOf("LabelUnblindingKey");
-    texts.envelopeCards = formLang.captionOf("LabelEnvelopeCards");
     texts.signature = formLang.captionOf("LabelSignatureDate");
     return texts;
 }

@@ -27,7 +27,6 @@ struct CodeFormTexts {
     ColumnTitles columns;      // the printed list's column titles
     std::string initials;      // FormLang's LabelColumnInitials: "Kürzel"
     std::string unblindingKey; // FormLang's LabelUnblindingKey: "Entblindungsschlüssel"
-    std::string envelopeCards; // FormLang's LabelEnvelopeCards: "Umschlagkarten"
     std::string signature;     // FormLang's LabelSignatureDate: "Unterschrift / Datum:"
 };
 
