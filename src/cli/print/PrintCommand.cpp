@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::string_view kPrintHelp =
     R"(Usage: kelvaron-cli print DESIGN.kvd --pdf FILE [--answer yes|no] [--no-block-marks] [--no-seed]
-                          [--landscape]
+                          [--test] [--landscape]
 
 Generates the list as 'generate' does and prints it as the window's "Drucken" command does, into the
 PDF file FILE: A4 pages (portrait, or landscape with --landscape) at 600 dots per inch, one table per
 center, each starting on a new page. FILE is written atomically; a run that stops writes nothing.
 
-  --answer, --no-block-marks, --no-seed   as for 'generate'
+  --answer, --no-block-marks, --no-seed, --test   as for 'generate'
 
 Every message the program shows is printed on standard error, one per line.
 Exit status: 0 printed without messages; 1 stopped before any patient line (nothing printed);
