@@ -17,13 +17,13 @@ namespace {
 
 constexpr std::string_view kPrintHelp =
     R"(Usage: kelvaron-cli print DESIGN.kvd --pdf FILE [--answer yes|no] [--no-block-marks] [--no-seed]
-                          [--landscape] [--site-copy | --unblinding-key | --cards]
+                          [--test] [--landscape] [--site-copy | --unblinding-key | --cards]
 
 Generates the list as 'generate' does and prints it as the window's "Drucken" command does, into the
 PDF file FILE: A4 pages (portrait, or landscape with --landscape) at 600 dots per inch, one table per
 center, each starting on a new page. FILE is written atomically; a run that stops writes nothing.
 
-  --answer, --no-block-marks, --no-seed   as for 'generate'
+  --answer, --no-block-marks, --no-seed, --test   as for 'generate'
   --site-copy        print the site copy instead: per center or stratum the patient numbers and their
                      codes (the arms only for an open-label design) and columns for entries by hand;
                      no seed and nothing of the blocks

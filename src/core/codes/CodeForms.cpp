@@ -82,8 +82,10 @@ std::string siteCopyHeading(const GenerationRecord& record, const ListRecord& li
 void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes& codes, RowOutput& out) {
     const auto descriptions = armDescriptions(record);
     std::string& csv = out.text();
-    csv.append(kUnblindingKeyHeader).append(stratumHeader(record)).append(kCsvRowEnd);
+    csv.append(kUnblindingKeyHeader).append(stratumHeader(record)).append(testListHeader(record));
+    csv.append(kCsvRowEnd);
     out.endRow();
+    const std::string test = testListField(record);
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const ListRecord& list = record.lists[l];
         const std::string center = centerFields(list);
@@ -94,7 +96,7 @@ void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes
             csv.append(",").append(center).append(",").append(std::to_string(p + 1));
             csv.append(",").append(std::to_string(arm)).append(",");
             appendCsvField(csv, descriptionOf(descriptions, arm));
-            csv.append(stratum).append(kCsvRowEnd);
+            csv.append(stratum).append(test).append(kCsvRowEnd);
             out.endRow();
         }
     }
@@ -106,8 +108,9 @@ void writeSiteCopyCsv(const GenerationRecord& record, const RandomisationCodes& 
     const auto descriptions = armDescriptions(record);
     std::string& csv = out.text();
     csv.append(kSiteCopyHeader).append(arms ? ",arm,arm_description" : "").append(stratumHeader(record));
-    csv.append(kCsvRowEnd);
+    csv.append(testListHeader(record)).append(kCsvRowEnd);
     out.endRow();
+    const std::string test = testListField(record);
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const ListRecord& list = record.lists[l];
         const std::string center = centerFields(list);
@@ -120,7 +123,7 @@ void writeSiteCopyCsv(const GenerationRecord& record, const RandomisationCodes& 
                 csv.append(",").append(std::to_string(arm)).append(",");
                 appendCsvField(csv, descriptionOf(descriptions, arm));
             }
-            csv.append(stratum).append(kCsvRowEnd);
+            csv.append(stratum).append(test).append(kCsvRowEnd);
             out.endRow();
         }
     }
@@ -132,7 +135,7 @@ void writeSiteCopyText(const GenerationRecord& record, const RandomisationCodes&
     const bool arms = record.design.openLabel;
     const auto descriptions = armDescriptions(record);
     std::string& text = out.text();
-    text.append(utf8FromCp1252(record.design.studyName + " - " + texts.title)).append(kTextRowEnd);
+    text.append(utf8FromCp1252(generationTitle(record) + " - " + texts.title)).append(kTextRowEnd);
     out.endRow();
     std::string columns = texts.patient + "\t" + texts.code;
     if (arms)

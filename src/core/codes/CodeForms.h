@@ -5,13 +5,14 @@
 //   code,center_number,center_description,patient,arm,arm_description
 // and, for a stratified design, `stratum` and one column per factor as in the list's CSV table. The center
 // columns are empty for the study's single list; arm 0 with an empty description marks a position the
-// allocation left unassigned.
+// allocation left unassigned. A test list's key ends every row with its mark in a column `test_list`.
 //
 // The site copy, for those who enrol the patients: per list the patient numbers with their codes, and the
 // arms only for an open-label design. It holds no seed, no block mark, no block number or size, nothing
 // from which the block structure could be read. As a CSV table with the header
 //   center_number,center_description,patient,code[,arm,arm_description][,stratum,<factors>]
-// and as text (UTF-8, CR LF): the study's name and the form's title, then per list a blank line, its
+// (a test list's with its mark in a last column `test_list`) and as text (UTF-8, CR LF): the list's title
+// (generationTitle: a test list's begins with its mark) and the form's title, then per list a blank line, its
 // heading without seed (none for the study's single list), the column titles and a line per patient:
 //   Knie - Zentrumsliste
 //
