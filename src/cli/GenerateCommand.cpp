@@ -11,6 +11,7 @@
 #include "core/engine/DigestingSink.h"
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
+#include "core/generation/GenerationFiles.h"
 #include "core/generation/ListExport.h"
 #include "core/i18n/ApplicationForms.h"
 #include "core/i18n/Translator.h"
@@ -21,6 +22,7 @@
 #include "core/window/MainWindowModel.h"
 
 #include <fstream>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -48,25 +50,57 @@ bool wantsAuditFiles(const GenerateOptions& options) {
     return wantsReport(options) || options.csv || options.redcap || wantsCodeFiles(options);
 }
 
-// The report document of the generation, or nullopt after the message why it cannot be made.
-std::optional<AuditFile> reportPdfFile(const GenerateOptions& options, const GeneratedList& list,
-                                       const ReportFacts& facts, const ReportPdfMaker& reportPdf,
-                                       const Messages& messages) {
+// The report document is made once the other files are written, since a report of a test list or of a
+// design with codes names them with their digests: the facts of the text report, and the files as they
+// are written.
+struct ReportDocumentPlan {
+    ReportFacts facts;
+    std::shared_ptr<std::vector<WrittenFile>> written = std::make_shared<std::vector<WrittenFile>>();
+};
+
+// Records, for a report that names the run's files, the list file and every file of `files` but the text
+// report as it is written, beside whatever else is told of it.
+ReportDocumentPlan planReportDocument(const GenerateOptions& options, const GenerationRecord& record,
+                                      const ReportFacts& facts, std::vector<AuditFile>& files) {
+    ReportDocumentPlan plan{facts};
+    if (!reportDescribesRun(record))
+        return plan;
+    if (options.output)
+        plan.written->push_back(
+            {"ReportFormList", reportPathUtf8(*options.output), facts.exportedListSha256Hex});
+    for (auto& file : files) {
+        if (file.formKey.empty())
+            continue;
+        file.written = [told = std::move(file.written), written = plan.written, form = file.formKey,
+                        path = reportPathUtf8(file.path)](const std::string& hex) {
+            if (told)
+                told(hex);
+            written->push_back({form, path, hex});
+        };
+    }
+    return plan;
+}
+
+// Makes the report document and writes it; false after the message why it cannot be made or written.
+bool writeReportDocument(const GenerateOptions& options, const GeneratedList& list,
+                         const ReportDocumentPlan& plan, const ReportPdfMaker& reportPdf,
+                         Prompter& prompter) {
     std::string bytes;
     const PrintStatus status =
-        reportPdf ? reportPdf(*list.generation, generationReport(*list.generation, facts, list.formLang),
+        reportPdf ? reportPdf(*list.generation,
+                              generationReport(*list.generation, plan.facts, list.formLang, *plan.written),
                               list.formLang, *options.reportPdf, bytes)
                   : PrintStatus::failure(cannotWriteMessage(*options.reportPdf));
     if (!status.ok()) {
-        messages.prompter().error(status.message());
-        return std::nullopt;
+        prompter.error(status.message());
+        return false;
     }
     auto write = [bytes = std::move(bytes)](RowOutput& out) {
         out.text().append(bytes);
         out.endRow();
         out.finish();
     };
-    return AuditFile{*options.reportPdf, std::move(write), 1};
+    return writeAuditFiles({AuditFile{*options.reportPdf, std::move(write), 1}}, prompter);
 }
 
 // The forms of the codes the options ask for, their texts translated as the list's are.
@@ -86,16 +120,17 @@ CodeFileRequest codeFileRequest(const GenerateOptions& options, const GeneratedL
 // The report, tables and forms of the codes the options ask for, none when no list was generated, or
 // nullopt when the REDCap table or the codes are refused (the message says why). `exportedListSha256Hex` is
 // the digest of the list as exported, which the report states; it is needed only with a report. Every file is
-// made before any is written, so a refused table leaves all of them as they were.
+// made before any is written, so a refused table leaves all of them as they were. With a report document
+// asked for, `document` receives what it is made from once they are written.
 std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& options, const GeneratedList& list,
                                                    const Messages& messages,
                                                    const std::string& exportedListSha256Hex,
-                                                   const ReportPdfMaker& reportPdf) {
+                                                   std::optional<ReportDocumentPlan>& document) {
     if (!list.generation)
         return std::vector<AuditFile>();
-    AuditFileRequest request;
-    request.csv = options.csv;
-    request.redcap = options.redcap;
+    GenerationFileRequest request;
+    request.audit.csv = options.csv;
+    request.audit.redcap = options.redcap;
     std::optional<ReportFacts> facts;
     if (wantsReport(options)) {
         SystemClock clock;
@@ -103,26 +138,16 @@ std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& option
                             list.designFile, exportedListSha256Hex);
     }
     if (options.report)
-        request.report = ReportRequest{*options.report, *facts};
-    auto codeFiles = makeCodeFiles(codeFileRequest(options, list), *list.generation);
-    if (const auto* refused = std::get_if<CatalogueMessage>(&codeFiles)) {
-        messages.show(refused->key, refused->suffix);
-        return std::nullopt;
-    }
-    auto files = makeAuditFiles(request, *list.generation, list.formLang);
+        request.audit.report = ReportRequest{*options.report, *facts, options.output};
+    request.codes = codeFileRequest(options, list);
+    auto files = makeGenerationFiles(request, *list.generation, list.formLang);
     if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
         messages.show(refused->key, refused->suffix);
         return std::nullopt;
     }
     auto& all = std::get<std::vector<AuditFile>>(files);
-    for (auto& file : std::get<std::vector<AuditFile>>(codeFiles))
-        all.push_back(std::move(file));
-    if (options.reportPdf) {
-        auto document = reportPdfFile(options, list, *facts, reportPdf, messages);
-        if (!document)
-            return std::nullopt;
-        all.push_back(std::move(*document));
-    }
+    if (options.reportPdf)
+        document = planReportDocument(options, *list.generation, *facts, all);
     return std::move(all);
 }
 
@@ -144,6 +169,8 @@ bool takeListArgument(std::span<const std::string> args, std::size_t& i, Generat
         options.markBlocks = false;
     } else if (arg == "--no-seed") {
         options.printSeed = false;
+    } else if (arg == "--test") {
+        options.testList = true;
     } else if (!haveDesign && !arg.empty() && arg.front() != '-') {
         options.design = pathFromUtf8(arg);
         haveDesign = true;
@@ -217,7 +244,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     model.selftestPassed = selftestPassed;
     model.applyTranslation();
     model.showFirstPage();
-    model.options = {options.markBlocks, options.printSeed};
+    model.options = {options.markBlocks, options.printSeed, options.testList};
     if (!model.loadDesign(options.design))
         return withoutList(kExitUsage);
 
@@ -251,21 +278,24 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     if (options.output)
         return runGenerateToFile(options, languageDir, err, reportPdf);
     CliPrompter prompter(err, options.answerYes);
-    // The list goes to standard output as it is generated. A REDCap table or the codes may refuse the list
-    // once it is generated, and a refused run prints nothing: with one asked for, the list is held to the
-    // end.
-    StandardOutputList shown(out, options.redcap.has_value() || wantsCodeFiles(options));
+    // The list goes to standard output as it is generated. A REDCap table or the codes (which a CSV table
+    // of a design with codes carries) may refuse the list once it is generated, and a refused run prints
+    // nothing: with one asked for, the list is held to the end.
+    StandardOutputList shown(out, options.redcap.has_value() || options.csv.has_value() ||
+                                      wantsCodeFiles(options));
     DigestingSink<ExportFormSha256> digest(shown);
     ListSink& sink = wantsReport(options) ? static_cast<ListSink&>(digest) : shown;
     const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
+    std::optional<ReportDocumentPlan> document;
     const auto auditFiles = auditFilesOf(
         options, list, Messages(list.formLang, prompter),
-        wantsReport(options) && list.generation ? digest.digest().hex() : std::string(), reportPdf);
+        wantsReport(options) && list.generation ? digest.digest().hex() : std::string(), document);
     if (!auditFiles)
         return kExitUsage;
     shown.show();
-    if (!writeAuditFiles(*auditFiles, prompter))
+    if (!writeAuditFiles(*auditFiles, prompter) ||
+        (document && !writeReportDocument(options, list, *document, reportPdf, prompter)))
         return kExitUsage;
     return list.exitCode;
 }
@@ -282,12 +312,14 @@ int runGenerateToFile(const GenerateOptions& options, const std::filesystem::pat
     const GeneratedList list = generateList(options, languageDir, prompter, err, &output);
     if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
         return list.exitCode;
+    std::optional<ReportDocumentPlan> document;
     const auto auditFiles = auditFilesOf(
         options, list, Messages(list.formLang, prompter),
-        wantsReport(options) ? Sha256::toHex(digest.digest().finish()) : std::string(), reportPdf);
+        wantsReport(options) ? Sha256::toHex(digest.digest().finish()) : std::string(), document);
     if (!auditFiles)
         return kExitUsage;
-    if (!file.commit(prompter) || !writeAuditFiles(*auditFiles, prompter))
+    if (!file.commit(prompter) || !writeAuditFiles(*auditFiles, prompter) ||
+        (document && !writeReportDocument(options, list, *document, reportPdf, prompter)))
         return kExitUsage;
     return list.exitCode;
 }

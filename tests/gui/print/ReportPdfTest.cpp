@@ -38,13 +38,15 @@ std::string withoutBlanks(std::string_view text) {
 struct DocumentCase {
     const char* design;
     int chartPages;
-    const char* predictability; // as the document's row shows it
+    const char* predictability;      // as the document's row shows it
+    const char* otherFile = nullptr; // a form of the codes written in the same run, which the report names
 };
 
 const DocumentCase kDocumentCases[] = {
     {"examples/multicenter.kvd", 3, "0.7083 (exakt)"},
     {"examples/stratified.kvd", 12, "0.7083 (exakt)"},
     {"examples/variable-blocks.kvd", 1, "0.6822 (simuliert, Seed 1, 200000 geratene Patienten)"},
+    {"examples/multicenter-codes.kvd", 3, "0.7083 (exakt)", "--unblinding-key"},
 };
 
 class ReportPdf : public testing::TestWithParam<DocumentCase> {
@@ -59,11 +61,15 @@ protected:
 TEST_P(ReportPdf, CarriesTheTextReportsItemsInOrderAndOneChartPagePerList) {
     const fs::path report = file("bericht.txt");
     const fs::path pdf = file("bericht.pdf");
+    const std::string otherFile = GetParam().otherFile
+                                      ? std::string(" ") + GetParam().otherFile + " " +
+                                            test::shellQuoted(file("schluessel.csv").string())
+                                      : std::string();
     const test::CommandResult run = test::runCommand(
         "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + test::shellQuoted(KELVARON_CLI) +
         " generate " + GetParam().design + " -o " + test::shellQuoted(file("liste.txt").string()) +
         " --report " + test::shellQuoted(report.string()) + " --report-pdf " +
-        test::shellQuoted(pdf.string()) + " 2>&1");
+        test::shellQuoted(pdf.string()) + otherFile + " 2>&1");
     ASSERT_EQ(run.status, cli::kExitGenerated) << run.output;
     EXPECT_EQ(run.output, "");
 
@@ -83,6 +89,11 @@ TEST_P(ReportPdf, CarriesTheTextReportsItemsInOrderAndOneChartPagePerList) {
         at = found + 1;
     }
     EXPECT_GT(items, 30u);
+    // A report that names the run's files (here the unblinding key, with its digest) carries them in the
+    // document as well: the loop above found them there.
+    if (GetParam().otherFile) {
+        EXPECT_NE(readFile(report).find("schluessel.csv"), std::string::npos);
+    }
     EXPECT_NE(document.find(withoutBlanks(GetParam().predictability), at), std::string::npos);
     EXPECT_NE(document.find("0.5000", at), std::string::npos);
 
