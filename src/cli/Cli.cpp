@@ -21,7 +21,7 @@ Produces randomization lists for clinical trials from Kelvaron design files (.kv
 Commands:
   generate    generate the randomization list of a design
   verify      compare a list file with the list generated from its design
-  print       print the randomization list of a design to a PDF file
+  print       print the list of a design (or its site copy, unblinding key, envelope cards) to a PDF file
   strata      list the strata of a design in order, with their seeds and lengths
   selftest    run the ten self-test passes of the random generator
   propose-seed  print a seed proposed from the clock

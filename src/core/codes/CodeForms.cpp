@@ -54,9 +54,10 @@ std::string stratumHeader(const GenerationRecord& record) {
                               : std::string();
 }
 
-// The heading of a list in the site copy, Windows-1252: its center and its levels, never its seed. Empty
-// for the study's single list.
-std::string siteHeading(const GenerationRecord& record, const ListRecord& list, const SiteCopyTexts& texts) {
+} // namespace
+
+std::string siteCopyHeading(const GenerationRecord& record, const ListRecord& list,
+                            const SiteCopyTexts& texts) {
     std::string heading;
     GenerationList levels;
     levels.levels = list.levels;
@@ -77,8 +78,6 @@ std::string siteHeading(const GenerationRecord& record, const ListRecord& list, 
     }
     return heading;
 }
-
-} // namespace
 
 void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes& codes, RowOutput& out) {
     const auto descriptions = armDescriptions(record);
@@ -145,7 +144,7 @@ void writeSiteCopyText(const GenerationRecord& record, const RandomisationCodes&
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const ListRecord& list = record.lists[l];
         text.append(kTextRowEnd);
-        if (const std::string heading = siteHeading(record, list, texts); !heading.empty())
+        if (const std::string heading = siteCopyHeading(record, list, texts); !heading.empty())
             text.append(utf8FromCp1252(heading)).append(kTextRowEnd);
         text.append(columns).append(kTextRowEnd);
         out.endRow();

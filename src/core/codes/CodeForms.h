@@ -44,6 +44,11 @@ struct SiteCopyTexts {
     std::string arm;               // FormLang's LabelSiteCopyArm: "Arm"
 };
 
+// The heading of `list` in the site copy, Windows-1252: its center and its levels, never its seed:
+// "Zentrum 101<TAB>Klinik Nord", "Stratum 3<TAB>Geschlecht: männlich". Empty for the study's single list.
+[[nodiscard]] std::string siteCopyHeading(const GenerationRecord& record, const ListRecord& list,
+                                          const SiteCopyTexts& texts);
+
 // Each writes the whole form to `out` row by row and finishes it. `codes` are the codes of `record`.
 void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes& codes, RowOutput& out);
 void writeSiteCopyCsv(const GenerationRecord& record, const RandomisationCodes& codes, RowOutput& out);
