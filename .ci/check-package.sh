@@ -53,6 +53,8 @@ mkdir "$scratch/qualification"
 kelvaron-cli validate --out "$scratch/qualification" || fail "kelvaron-cli validate did not qualify the installation"
 grep -q '^Result: QUALIFIED' "$scratch/qualification"/kelvaron-qualification-*.txt ||
     fail "the qualification report does not say QUALIFIED"
+[ "$(head -c 5 "$scratch/qualification"/kelvaron-qualification-*.pdf)" = "%PDF-" ] ||
+    fail "validate wrote no PDF report"
 
 printf '[Design]\n' > "$scratch/x.kvd"
 filetype=$(xdg-mime query filetype "$scratch/x.kvd")

@@ -120,7 +120,7 @@ Prints a seed proposed from the calendar clock, as the "erzeugen" button does.
 constexpr std::string_view kValidateHelp = R"(Usage: kelvaron-cli validate [--out DIR]
 
 Qualifies this copy of the program and writes the qualification report kelvaron-qualification-<date and
-time>.txt into DIR (default: the current folder). Installation qualification: every installed file
+time>.txt, and as .pdf through kelvaron-print, into DIR (default: the current folder). Installation qualification: every installed file
 against the SHA-256 of the manifest kelvaron-files.sha256 beside the program, the window program's
 integrity check, and the versions of the program, its runtime and the operating system. Operational
 qualification: the generator's reference values and self-test, the page model of the printed list, the
@@ -132,7 +132,7 @@ texts, whatever language file is installed. See docs/validation.md.
   --out DIR   the folder for the report
 
 Exit status: 0 every test ran and passed; 1 a test failed (named on standard output); 2 usage error, or
-the report could not be written; 3 no test failed, but a test could not run here (for example, no
+the report or its PDF could not be written; 3 no test failed, but a test could not run here (for example, no
 manifest in a build tree): the copy is not qualified.
 )";
 

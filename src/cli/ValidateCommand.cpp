@@ -1,6 +1,7 @@
 #include "cli/ValidateCommand.h"
 
 #include "cli/CliCommon.h"
+#include "cli/PrintProgramChild.h"
 #include "cli/ReferenceDesigns.h"
 #include "cli/SystemFacts.h"
 #include "core/audit/ReportCircumstances.h"
@@ -116,6 +117,9 @@ ValidationPlaces installedPlaces(const fs::path& toolFile) {
             places.prefix = places.prefix.parent_path();
     places.referenceDesigns = places.prefix / KELVARON_INSTALL_VALIDATIONDIR;
     std::error_code error;
+    const fs::path printProgram = folder / ("kelvaron-print" + toolFile.extension().string());
+    if (fs::is_regular_file(printProgram, error))
+        places.printProgram = printProgram;
     if (!fs::is_directory(places.referenceDesigns, error))
         places.referenceDesigns = KELVARON_SOURCE_VALIDATIONDIR;
     return places;
@@ -165,16 +169,31 @@ int runValidate(const ValidateOptions& options, const ValidationPlaces& places, 
                          {"Installation", utf8Path(places.prefix)},
                          {"Reference designs", utf8Path(places.referenceDesigns)}};
     const std::string report = qualificationReportText(facts, tests);
-    const fs::path reportFile = options.outDir / ("kelvaron-qualification-" + fileTime(facts.time) + ".txt");
+    const std::string reportName = "kelvaron-qualification-" + fileTime(facts.time);
+    const fs::path reportFile = options.outDir / (reportName + ".txt");
     if (writeFileAtomically(reportFile, report) != WriteFileStatus::Written) {
         err << "kelvaron-cli: the report " << utf8Path(reportFile) << " could not be written\n";
         return kExitUsage;
+    }
+    const fs::path pdfFile = options.outDir / (reportName + ".pdf");
+    bool pdfWritten = false;
+    if (places.printProgram.empty()) {
+        err << "kelvaron-cli: no kelvaron-print beside the tool: the report is written as text only\n";
+    } else {
+        const std::vector<std::string> args{"--qualification-pdf", utf8Path(reportFile), utf8Path(pdfFile)};
+        pdfWritten = runPrintProgramAndWait(places.printProgram, args, out, err) == 0;
+        if (!pdfWritten)
+            err << "kelvaron-cli: the report's PDF " << utf8Path(pdfFile) << " could not be written\n";
     }
     for (const auto& test : tests)
         if (test.verdict != Verdict::Passed)
             out << verdictText(test.verdict) << ' ' << test.id << ": " << test.purpose
                 << " (expected: " << test.expected << "; observed: " << test.observed << ")\n";
     out << outcomeText(tests) << '\n' << "Report: " << utf8Path(reportFile) << '\n';
+    if (pdfWritten)
+        out << "Report as PDF: " << utf8Path(pdfFile) << '\n';
+    if (!places.printProgram.empty() && !pdfWritten)
+        return kExitUsage;
     switch (qualificationOutcome(tests)) {
     case QualificationOutcome::Qualified:
         return kExitQualified;

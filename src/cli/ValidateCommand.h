@@ -32,13 +32,16 @@ struct ValidationPlaces {
     std::filesystem::path prefix;        // the installation's prefix, which the manifest's paths start from
     std::filesystem::path manifest;      // the list of the installed files with their SHA-256
     std::filesystem::path referenceDesigns;
+    // kelvaron-print, which writes the report's PDF; empty in a build without it.
+    std::filesystem::path printProgram;
 };
 
 // The places of the installation that holds `toolFile`. Where no reference designs are installed beside
 // it (a build tree), those of the source tree the tool was built from.
 [[nodiscard]] ValidationPlaces installedPlaces(const std::filesystem::path& toolFile);
 
-// Runs every test, writes the report into options.outDir and prints the summary on out. `selftest` holds
+// Runs every test, writes the report into options.outDir, with its PDF beside it when there is a print
+// program, and prints the summary on out. `selftest` holds
 // the self-test's stored sums; tests hand other ones in to see the run fail.
 [[nodiscard]] int runValidate(const ValidateOptions& options, const ValidationPlaces& places,
                               std::ostream& out, std::ostream& err,

@@ -106,4 +106,73 @@ std::string qualificationReportText(const QualificationFacts& facts,
     return text;
 }
 
+std::optional<QualificationRecord> parseQualificationReport(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    auto valueOf = [](std::string_view line, std::string_view label) -> std::optional<std::string> {
+        if (!line.starts_with(label) || line.substr(label.size(), 2) != ": ")
+            return std::nullopt;
+        return std::string(line.substr(label.size() + 2));
+    };
+    if (lines.size() < 3 || lines[0] != "Kelvaron qualification report")
+        return std::nullopt;
+    QualificationRecord record;
+    std::size_t i = 3;
+    // The title block: the six facts in order, then the environment, up to the empty line.
+    std::string* const fields[] = {&record.facts.program, &record.facts.version, &record.facts.programSha256,
+                                   &record.facts.time,    &record.facts.user,    &record.facts.machine};
+    const std::string_view labels[] = {"Program", "Version", "SHA-256 of the program",
+                                       "Time",    "User",    "Machine"};
+    for (std::size_t field = 0; field < 6; ++field, ++i) {
+        const auto value = i < lines.size() ? valueOf(lines[i], labels[field]) : std::nullopt;
+        if (!value)
+            return std::nullopt;
+        *fields[field] = *value == "(unreadable)" && field == 2 ? std::string() : *value;
+    }
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
+        const auto colon = lines[i].find(": ");
+        if (colon == std::string_view::npos)
+            return std::nullopt;
+        record.facts.environment.emplace_back(lines[i].substr(0, colon), lines[i].substr(colon + 2));
+    }
+    // The tests: "ID [verdict]" followed by their purpose, expected and observed value.
+    for (; i < lines.size() && lines[i] != "Signatures"; ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || line.back() != ']' || line.find(' ') == std::string_view::npos ||
+            !(line.starts_with("IQ-") || line.starts_with("OQ-")) || i + 3 >= lines.size())
+            continue;
+        const auto open = line.rfind(" [");
+        if (open == std::string_view::npos)
+            continue;
+        QualificationTest test;
+        test.id = line.substr(0, open);
+        const std::string_view verdict = line.substr(open + 2, line.size() - open - 3);
+        if (verdict == verdictText(Verdict::Passed))
+            test.verdict = Verdict::Passed;
+        else if (verdict == verdictText(Verdict::Failed))
+            test.verdict = Verdict::Failed;
+        else if (verdict == verdictText(Verdict::NotRun))
+            test.verdict = Verdict::NotRun;
+        else
+            return std::nullopt;
+        const auto purpose = valueOf(lines[i + 1], "  Purpose");
+        const auto expected = valueOf(lines[i + 2], "  Expected");
+        const auto observed = valueOf(lines[i + 3], "  Observed");
+        if (!purpose || !expected || !observed)
+            return std::nullopt;
+        test.purpose = *purpose;
+        test.expected = *expected;
+        test.observed = *observed;
+        record.tests.push_back(std::move(test));
+        i += 3;
+    }
+    if (i == lines.size())
+        return std::nullopt;
+    return record;
+}
+
 } // namespace kelvaron

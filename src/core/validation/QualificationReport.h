@@ -5,7 +5,9 @@
 
 #include "core/validation/QualificationTest.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,5 +33,14 @@ struct QualificationFacts {
 // UTF-8, line feeds.
 [[nodiscard]] std::string qualificationReportText(const QualificationFacts& facts,
                                                   const std::vector<QualificationTest>& tests);
+
+struct QualificationRecord {
+    QualificationFacts facts;
+    std::vector<QualificationTest> tests;
+};
+
+// The facts and tests of a report that qualificationReportText wrote, for its printed form; nullopt for
+// a text that is no such report.
+[[nodiscard]] std::optional<QualificationRecord> parseQualificationReport(std::string_view text);
 
 } // namespace kelvaron

@@ -18,6 +18,7 @@ struct QualificationTest {
     std::string expected;
     std::string observed;
     Verdict verdict = Verdict::NotRun;
+    bool operator==(const QualificationTest&) const = default;
 };
 
 // A test that passes exactly when `observed` equals `expected`.

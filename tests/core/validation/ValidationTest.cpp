@@ -4,8 +4,10 @@
 #include "core/text/Sha256.h"
 #include "core/validation/InstallationManifest.h"
 #include "core/validation/InterruptedWrite.h"
+#include "core/validation/QualificationPages.h"
 #include "core/validation/QualificationReport.h"
 #include "core/validation/ReferenceValues.h"
+#include "support/RecordingCanvas.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -159,6 +161,76 @@ TEST(Report, NamesEveryTestTheOutcomeAndLeavesRoomForTwoSignatures) {
           "OQ-REF-a-list.txt [FAILED]\n  Purpose: Reference design a\n  Expected: d1\n  Observed: d2\n",
           "Executed by: ", "Reviewed by: "})
         EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+const QualificationFacts kFacts{"kelvaron-cli",
+                                "1.5.10",
+                                kHex,
+                                "2026-03-14T09:26:53+01:00",
+                                "anna",
+                                "pc-7",
+                                {{"Qt", "6.4.2"}, {"Installation", "/opt/Prüfung/usr"}}};
+
+std::vector<QualificationTest> someTests() {
+    return {comparedTest("IQ-FILE-001", "Installed file lib/kelvaron/kelvaron", kHex, kHex),
+            comparedTest("OQ-LIST-01", "Studie X", "Studie X / Seed: (17) / 1<TAB>2<TAB>B", "Studie X"),
+            notRunTest("IQ-PROGRAM", "The window program's check", "intact", "no kelvaron: here"),
+            comparedTest("OQ-GEN-01", "Draws: first five [seed 1]", "0.41 [a]", "0.41 [a]")};
+}
+
+TEST(Report, ItsTextReadsBackAsTheSameFactsAndTests) {
+    const auto record = parseQualificationReport(qualificationReportText(kFacts, someTests()));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->facts.program, kFacts.program);
+    EXPECT_EQ(record->facts.programSha256, kFacts.programSha256);
+    EXPECT_EQ(record->facts.time, kFacts.time);
+    EXPECT_EQ(record->facts.machine, kFacts.machine);
+    EXPECT_EQ(record->facts.environment, kFacts.environment);
+    // The report orders the tests by section.
+    const auto tests = someTests();
+    EXPECT_EQ(record->tests, (std::vector<QualificationTest>{tests[0], tests[2], tests[1], tests[3]}));
+    for (const std::string text : {"", "Kelvaron qualification report\n", "Some other text\n"})
+        EXPECT_FALSE(parseQualificationReport(text)) << text;
+}
+
+TEST(ReportPages, TitlePageThenEveryTestThenTheSignaturesAndAPageNumberOnEachPage) {
+    std::vector<QualificationTest> tests;
+    for (int i = 0; i < 60; ++i)
+        tests.push_back(
+            comparedTest("OQ-T-" + std::to_string(i), "purpose " + std::to_string(i), kHex, kHex));
+    tests.push_back(notRunTest("IQ-MANIFEST", "The manifest", "a manifest", "no manifest"));
+    test::RecordingPrinter device(4760, 6779, 600);
+    ASSERT_TRUE(printQualificationReport(device, kFacts, tests).ok());
+    EXPECT_TRUE(device.ended);
+    const auto& texts = device.recorded.texts;
+    auto pageOf = [&](const std::string& text) {
+        const auto at =
+            std::find_if(texts.begin(), texts.end(), [&](const auto& drawn) { return drawn.text == text; });
+        return at == texts.end() ? 0 : at->page;
+    };
+    EXPECT_EQ(pageOf("Kelvaron qualification report"), 1);
+    EXPECT_EQ(pageOf("Result: INCOMPLETE: 1 test not run, no test failed"), 1);
+    EXPECT_EQ(pageOf("/opt/Pr\xfc"
+                     "fung/usr"),
+              1); // drawn in Windows-1252
+    EXPECT_EQ(pageOf("not run IQ-MANIFEST"), 1);
+    EXPECT_EQ(pageOf("Tests"), 2);
+    const int pages = device.recorded.page;
+    EXPECT_GT(pages, 3);
+    for (const auto& test : tests)
+        EXPECT_GE(pageOf(test.id + "   [" + verdictText(test.verdict) + "]"), 2) << test.id;
+    EXPECT_EQ(pageOf("Executed by"), pages);
+    EXPECT_EQ(pageOf("Reviewed by"), pages);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                               [&](const auto& drawn) {
+                                   return drawn.page == page && drawn.text == "Page " + std::to_string(page);
+                               }),
+                  texts.end())
+            << page;
+    // Nothing is drawn beyond the page's bottom or its right edge.
+    for (const auto& drawn : texts)
+        EXPECT_LT(drawn.y, 6779) << drawn.text;
 }
 
 } // namespace
