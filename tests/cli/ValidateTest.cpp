@@ -26,11 +26,14 @@ public:
     Installation() {
         fs::create_directories(root / "usr/lib/kelvaron");
         fs::create_directories(root / "usr/share/doc/kelvaron");
-        root.write("usr/lib/kelvaron/kelvaron", "the window program");
-        root.write("usr/lib/kelvaron/kelvaron.sha256", Sha256::hexOf("the window program") + "  kelvaron\n");
-        root.write("usr/share/doc/kelvaron/copyright", "MIT\n");
+        // A program file for the window program, so that its check on Windows finds an unsigned program
+        // and compares it with the digest beside it, as on Linux.
         places.toolFile = runningProgramFile();
         places.windowProgram = root / "usr/lib/kelvaron/kelvaron";
+        fs::copy_file(places.toolFile, places.windowProgram);
+        root.write("usr/lib/kelvaron/kelvaron.sha256",
+                   Sha256::hexOf(test::readBytes(places.windowProgram)) + "  kelvaron\n");
+        root.write("usr/share/doc/kelvaron/copyright", "MIT\n");
         places.prefix = root / "usr";
         places.manifest = root / "usr/lib/kelvaron/kelvaron-files.sha256";
         places.referenceDesigns = root / "usr/share/kelvaron/validation";
@@ -117,7 +120,7 @@ TEST(Validate, EachFaultFailsTheRunAndIsNamed) {
          "FAILED IQ-FILE-003: Installed file share/doc/kelvaron/copyright"},
         {"a changed window program",
          [](Installation& installation) {
-             installation.root.write("usr/lib/kelvaron/kelvaron", "another program");
+             std::ofstream(installation.places.windowProgram, std::ios::binary | std::ios::app) << "changed";
              installation.writeManifest();
          },
          "FAILED IQ-PROGRAM: "},
