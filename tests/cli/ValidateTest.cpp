@@ -26,11 +26,14 @@ public:
     Installation() {
         fs::create_directories(root / "usr/lib/kelvaron");
         fs::create_directories(root / "usr/share/doc/kelvaron");
-        // A program file for the window program, so that its check on Windows finds an unsigned program
-        // and compares it with the digest beside it, as on Linux.
-        places.toolFile = runningProgramFile();
+        places.toolFile = root.write("usr/lib/kelvaron/kelvaron-cli", "the tool");
         places.windowProgram = root / "usr/lib/kelvaron/kelvaron";
-        fs::copy_file(places.toolFile, places.windowProgram);
+        // On Windows a program file, so that the check finds an unsigned program and compares it with the
+        // digest beside it, as everywhere else; elsewhere any file.
+        if (runningProgramFile().extension() == ".exe")
+            fs::copy_file(runningProgramFile(), places.windowProgram);
+        else
+            root.write("usr/lib/kelvaron/kelvaron", "the window program");
         root.write("usr/lib/kelvaron/kelvaron.sha256",
                    Sha256::hexOf(test::readBytes(places.windowProgram)) + "  kelvaron\n");
         root.write("usr/share/doc/kelvaron/copyright", "MIT\n");
@@ -90,8 +93,13 @@ protected:
     Installation installation;
 };
 
+// A reference design of each kind: a single list, codes, a question answered, strata with unequal ratios.
+// Every reference design runs in the test of the PDF report (tests/gui/print), from the build tree.
+const std::vector<std::string> kSomeDesigns{"studie-x", "multicenter-codes", "check-ratio-blocksize-yes",
+                                            "stratified-single"};
+
 TEST_F(InstalledValidation, ACompleteInstallationIsQualifiedWithEveryTestRun) {
-    installation.installDesigns();
+    installation.installDesigns(kSomeDesigns);
     installation.writeManifest();
     const auto run = installation.validate();
     EXPECT_EQ(run.exitCode, kExitQualified) << run.out;
@@ -117,7 +125,7 @@ TEST(Validate, EachFaultFailsTheRunAndIsNamed) {
          [](Installation& installation) {
              installation.root.write("usr/share/doc/kelvaron/copyright", "GPL\n");
          },
-         "FAILED IQ-FILE-003: Installed file share/doc/kelvaron/copyright"},
+         "FAILED IQ-FILE-004: Installed file share/doc/kelvaron/copyright"},
         {"a changed window program",
          [](Installation& installation) {
              std::ofstream(installation.places.windowProgram, std::ios::binary | std::ios::app) << "changed";
@@ -158,12 +166,19 @@ TEST_F(InstalledValidation, AFailingSelftestFailsTheRun) {
 }
 
 TEST(Validate, InTheBuildTreeTheInstallationChecksAreNotRunAndTheRunIsIncomplete) {
+    ValidationPlaces places = installedPlaces(runningProgramFile());
+    EXPECT_TRUE(fs::equivalent(places.referenceDesigns, kReferenceDesigns));
+    test::ScratchFolder designs;
+    fs::copy(kReferenceDesigns / "studie-x", designs / "studie-x", fs::copy_options::recursive);
+    places.referenceDesigns = designs.path();
     test::ScratchFolder reports;
-    const auto run = runTool({"validate", "--out", reports.path().string()});
-    EXPECT_EQ(run.exitCode, kExitIncomplete) << run.out;
-    EXPECT_NE(run.out.find("not run IQ-MANIFEST: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("INCOMPLETE: "), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("FAILED"), std::string::npos) << run.out;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runValidate({reports.path()}, places, out, err);
+    EXPECT_EQ(code, kExitIncomplete) << out.str();
+    EXPECT_NE(out.str().find("not run IQ-MANIFEST: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("INCOMPLETE: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("FAILED"), std::string::npos) << out.str();
 }
 
 TEST(Validate, UsageErrorsWriteNoReport) {
