@@ -38,8 +38,8 @@ private:
                 if (folder_.isEmpty()) {
                     dialog->reject();
                 } else {
+                    // With nothing selected, a folder dialog gives the folder it shows.
                     dialog->setDirectory(folder_);
-                    dialog->selectFile(folder_);
                     static_cast<QDialog*>(dialog)->accept();
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -64,7 +64,7 @@ TEST_F(ProgramTest, RunValidationHandsTheChosenFolderToTheToolAndShowsItsSummary
         clickTab(Page::Info);
         click("BitBtnValidate");
         EXPECT_TRUE(answers.dialogSeen);
-        EXPECT_EQ(answers.message, QStringLiteral("QUALIFIED: validate --out ") + chosen + QLatin1Char('\n'));
+        EXPECT_EQ(answers.message.toStdString(), "QUALIFIED: validate --out " + chosen.toStdString() + "\n");
     }
     {
         DialogAnswers answers{QString()};
