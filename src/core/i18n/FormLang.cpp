@@ -140,6 +140,19 @@ constexpr std::array kEntries = {
         "Es wurde nichts geschrieben: Die Studie hat zu viele Listenplätze für Randomisierungscodes "
         "dieser Länge. Mindestlänge:",
         Plain},
+    // The printed forms of the codes, and the choice of form in the print command.
+    CatalogueEntry{"LabelPrintedList", "Randomisierungsliste", None},
+    CatalogueEntry{"LabelUnblindingKey", "Entblindungsschlüssel", None},
+    CatalogueEntry{"LabelEnvelopeCards", "Umschlagkarten", None},
+    CatalogueEntry{"LabelPrintChoice", "Was soll gedruckt werden?", None},
+    CatalogueEntry{"LabelSignatureDate", "Unterschrift / Datum:", None},
+    CatalogueEntry{"LabelColumnInitials", "Kürzel", None},
+    CatalogueEntry{
+        "MessagePrintListEdited",
+        "Es wurde nichts gedruckt: Die Liste wurde nach dem Generieren von Hand geändert. "
+        "Zentrumsliste, Entblindungsschlüssel und Umschlagkarten zeigen die Liste, wie sie generiert "
+        "wurde.",
+        Plain},
     // Refusals of the REDCap table, and the labels of the generation report (never shown as messages).
     CatalogueEntry{"MessageRedcapCenterNumber",
                    "Die REDCap-Tabelle wurde nicht geschrieben: Die Zentrumsnummer muß eine ganze Zahl ab 1 "
@@ -227,6 +240,41 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ReportLevels", "Faktorstufen", None},
     CatalogueEntry{"ReportListSha256", "SHA-256 der exportierten Liste", None},
     CatalogueEntry{"ReportNotSaved", "(nicht gespeichert)", None},
+    // A test list ("Testliste erzeugen"), and the report's lines on the forms of a run, the codes and a
+    // test list (written only for a design with codes or a test list).
+    CatalogueEntry{"LabelTestListMark", "TEST – nicht zur Randomisierung von Patienten", None},
+    CatalogueEntry{"MessageTestListLikeReal",
+                   "Dieses Design läßt nur eine Liste zu: Die Testliste gibt jedem Patienten denselben "
+                   "Studienarm wie die Randomisierungsliste.",
+                   Plain},
+    CatalogueEntry{"ReportStatus", "Status", None},
+    CatalogueEntry{"ReportStatusReal", "Randomisierungsliste der Studie (keine Testliste)", None},
+    CatalogueEntry{"ReportTestSeed", "Seed der Testliste", None},
+    CatalogueEntry{"ReportTestLikeReal",
+                   "Testliste wie Randomisierungsliste (das Design läßt nur eine Liste zu)", None},
+    CatalogueEntry{"ReportCodes", "Randomisierungscodes", None},
+    CatalogueEntry{"ReportOpenLabel", "Offene Studie (Arme in der Zentrumsliste)", None},
+    CatalogueEntry{"ReportCodePrefix", "Präfix der Codes", None},
+    CatalogueEntry{"ReportCodePrefixNone", "keines", None},
+    CatalogueEntry{"ReportCodePrefixCenter", "Zentrumsnummer", None},
+    CatalogueEntry{"ReportCodeLength", "Zeichen je Code", None},
+    CatalogueEntry{"ReportCodeAlphabet", "Zeichenvorrat der Codes", None},
+    CatalogueEntry{"ReportCodeSeed", "Seed der Codes", None},
+    CatalogueEntry{"ReportCodeRule", "Regel der Codes", None},
+    CatalogueEntry{"ReportCodeRuleText",
+                   "je Listenplatz in Listenreihenfolge jedes Zeichen mit DrawIndex(25) aus dem Generator "
+                   "ab dem Seed der Codes; ein schon vergebener Code wird neu gezogen",
+                   None},
+    CatalogueEntry{"ReportForm", "Erzeugte Form", None},
+    CatalogueEntry{"ReportFile", "Datei", None},
+    CatalogueEntry{"ReportFileSha256", "SHA-256 der Datei", None},
+    CatalogueEntry{"ReportFormList", "Randomisierungsliste (Export)", None},
+    CatalogueEntry{"ReportFormCsv", "Liste als CSV-Tabelle", None},
+    CatalogueEntry{"ReportFormRedcap", "REDCap-Tabelle", None},
+    CatalogueEntry{"ReportFormUnblindingKey", "Entblindungsschlüssel", None},
+    CatalogueEntry{"ReportFormSiteCopy", "Zentrumsliste (Text)", None},
+    CatalogueEntry{"ReportFormSiteCopyCsv", "Zentrumsliste (CSV)", None},
+    CatalogueEntry{"ReportFormRedcapBlinded", "REDCap-Tabelle für verblindete Randomisierung", None},
     // Before work is lost: the questions (asked with their own buttons) and the buttons' captions.
     CatalogueEntry{"MessageSaveDesignChanges", "Änderungen am Studiendesign speichern?", None},
     CatalogueEntry{"MessageEditedListLost",
