@@ -40,7 +40,7 @@ for folder in validation/*/; do
         status=$?
     printf 'exit status: %s\n' "$status" >> "$out/messages.txt"
     if [ -f "$out/report.txt" ]; then
-        sed -i -E 's/^(SHA-256 des Programms: |Zeitpunkt: |Benutzer: |Designdatei: ).*$/\1*/' "$out/report.txt"
+        sed -i -E 's/^(SHA-256 des Programms: |Zeitpunkt: |Benutzer: |Designdatei: |Datei: ).*$/\1*/' "$out/report.txt"
     fi
     (cd "$out" && for file in "${files[@]}"; do [ ! -f "$file" ] || sha256sum "$file"; done) > "$folder/expected.sha256"
     echo "$name: exit status $status, $(wc -l < "$folder/expected.sha256") files"

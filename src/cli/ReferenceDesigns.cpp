@@ -206,8 +206,8 @@ std::string centerSeeds(std::string_view list) {
 } // namespace
 
 std::string normalisedReport(std::string_view report) {
-    static constexpr std::array<std::string_view, 4> kVarying = {
-        "SHA-256 des Programms: ", "Zeitpunkt: ", "Benutzer: ", "Designdatei: "};
+    static constexpr std::array<std::string_view, 5> kVarying = {
+        "SHA-256 des Programms: ", "Zeitpunkt: ", "Benutzer: ", "Designdatei: ", "Datei: "};
     std::string result;
     while (!report.empty()) {
         const auto end = report.find('\n');

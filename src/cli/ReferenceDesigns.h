@@ -10,8 +10,8 @@
 //   unblinding-key.csv  --unblinding-key             site-copy.txt   --site-copy
 //   site-copy.csv       --site-copy-csv              redcap-blinded.csv  --redcap-blinded
 //   messages.txt        what the run printed on standard error, then "exit status: N" and a line feed
-// The report's lines that differ from run to run (the program's digest, the time, the user, the design
-// file's path) are replaced by the label and "*" before its digest is taken.
+// The report's lines that differ from run to run (the program's digest, the time, the user, the paths of
+// the design file and of the files written) are replaced by the label and "*" before its digest is taken.
 #pragma once
 
 #include "core/validation/QualificationTest.h"

@@ -207,7 +207,8 @@ TEST(ValidationData, TheReferenceDigestsAreThoseOfTheGoldenFiles) {
     for (const char* name : {"studie-x", "multicenter"})
         for (const char* file : {"report.txt", "list.csv", "redcap.csv"})
             goldens.push_back({name, file, fs::path("tests/cli/golden") / name / file});
-    for (const char* file : {"unblinding-key.csv", "site-copy.txt", "site-copy.csv", "redcap-blinded.csv"})
+    for (const char* file : {"report.txt", "list.csv", "unblinding-key.csv", "site-copy.txt", "site-copy.csv",
+                             "redcap-blinded.csv"})
         goldens.push_back({"multicenter-codes", file, fs::path("tests/cli/golden/multicenter-codes") / file});
     for (const auto& golden : goldens) {
         const std::string expected = test::readBytes(kReferenceDesigns / golden.design / "expected.sha256");
