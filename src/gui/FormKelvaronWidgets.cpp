@@ -264,7 +264,7 @@ void buildRandomGeneratorPage(QWidget* page, FormKelvaronWidgets& w) {
     auto* length = new QHBoxLayout;
     w.spinEditCodeLength = make<QSpinBox>(page, "SpinEditCodeLength");
     w.spinEditCodeLength->setRange(limits::kMinCodeLength, limits::kMaxCodeLength);
-    length->addWidget(labelFor(page, "LabelCodeLength", w.spinEditCodeLength));
+    length->addWidget(w.labelCodeLength = labelFor(page, "LabelCodeLength", w.spinEditCodeLength));
     length->addWidget(w.spinEditCodeLength);
     length->addSpacing(12);
     length->addWidget(w.checkBoxOpenLabel = make<QCheckBox>(page, "CheckBoxOpenLabel"));

@@ -66,6 +66,7 @@ struct FormKelvaronWidgets {
     QRadioButton* radioButtonPrefixText = nullptr;
     QLineEdit* editCodePrefix = nullptr;
     QRadioButton* radioButtonPrefixCenter = nullptr;
+    QLabel* labelCodeLength = nullptr;
     QSpinBox* spinEditCodeLength = nullptr;
     QCheckBox* checkBoxOpenLabel = nullptr;
 

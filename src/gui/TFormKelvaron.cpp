@@ -244,8 +244,11 @@ void TFormKelvaron::FormShow() {
     emit firstShowing();
     applyFormTexts(*this, formKelvaron_);
     model_.applyTranslation();
-    files_.setDialogTexts(
-        {model_.messages().text("ExportDialogTitle"), model_.messages().text("AllFilesFilter")});
+    const Messages& messages = model_.messages();
+    files_.setDialogTexts({messages.text("ExportDialogTitle"), messages.text("AllFilesFilter"),
+                           messages.text("ExportSiteCopyFilter"), messages.text("ExportSiteCopyCsvFilter"),
+                           messages.text("ExportUnblindingKeyFilter"),
+                           messages.text("ExportRedcapBlindedFilter")});
     w_.labelMinMaxSeed->setText(qtText(model_.derivedTexts().seedRangeLabel));
     run([this] {
         model_.showFirstPage();

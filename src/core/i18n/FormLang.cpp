@@ -251,6 +251,11 @@ constexpr std::array kEntries = {
     // Beside the progress bar of a long command.
     CatalogueEntry{"ProgressExport", "Die Liste wird exportiert …", None},
     CatalogueEntry{"ProgressReport", "Der Bericht wird erstellt …", None},
+    // The export dialog's filters of the forms with randomisation codes; the dialog adds the pattern.
+    CatalogueEntry{"ExportSiteCopyFilter", "Zentrumsliste", None},
+    CatalogueEntry{"ExportSiteCopyCsvFilter", "Zentrumsliste CSV", None},
+    CatalogueEntry{"ExportUnblindingKeyFilter", "Entblindungsschlüssel", None},
+    CatalogueEntry{"ExportRedcapBlindedFilter", "REDCap, verblindet", None},
 };
 
 MessageDisplay displayOf(std::string_view key) {

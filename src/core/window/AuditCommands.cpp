@@ -1,5 +1,6 @@
 // The report and the tables of the generated list, from the main window's commands.
 #include "core/audit/AuditFiles.h"
+#include "core/codes/CodeFiles.h"
 #include "core/document/ExportFormDigest.h"
 #include "core/generation/ListExport.h"
 #include "core/platform/Clock.h"
@@ -36,6 +37,30 @@ std::string exportFormSha256Hex(const ListText& listViewText, Progress* progress
     return digest.hex();
 }
 
+// The request for the one form with codes that `choice` names; nullopt for a type without codes.
+std::optional<CodeFileRequest> codeFormRequest(const ExportChoice& choice) {
+    CodeFileRequest request;
+    switch (choice.type) {
+    case ExportType::SiteCopyText:
+        request.siteCopy = choice.path;
+        break;
+    case ExportType::SiteCopyCsv:
+        request.siteCopyCsv = choice.path;
+        break;
+    case ExportType::UnblindingKey:
+        request.unblindingKey = choice.path;
+        break;
+    case ExportType::RedcapBlinded:
+        request.redcapBlinded = choice.path;
+        break;
+    case ExportType::Text:
+    case ExportType::Csv:
+    case ExportType::Redcap:
+        return std::nullopt;
+    }
+    return request;
+}
+
 } // namespace
 
 bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
@@ -57,6 +82,10 @@ bool MainWindowModel::exportList(const ExportChoice& choice, const ListText& lis
         return kelvaron::exportList(choice.path, listViewText, messages_.prompter(), progress);
     if (!viewShowsGeneration(listViewText))
         return false;
+    if (auto codeForm = codeFormRequest(choice)) {
+        codeForm->texts = siteCopyTexts();
+        return writeCodeFiles(*codeForm, progress);
+    }
     AuditFileRequest request;
     (choice.type == ExportType::Csv ? request.csv : request.redcap) = choice.path;
     return writeAuditFiles(request, progress);
@@ -78,6 +107,24 @@ bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListTe
 
 bool MainWindowModel::writeAuditFiles(const AuditFileRequest& request, Progress* progress) {
     auto files = makeAuditFiles(request, *generation_, formLang_);
+    if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
+        messages_.show(refused->key, refused->suffix);
+        return false;
+    }
+    return kelvaron::writeAuditFiles(std::get<std::vector<AuditFile>>(files), messages_.prompter(), progress);
+}
+
+SiteCopyTexts MainWindowModel::siteCopyTexts() const {
+    return {formLang_.captionOf("LabelSiteCopy"),
+            derived_.centerLinePrefix,
+            derived_.stratumLinePrefix,
+            formLang_.captionOf("LabelSiteCopyPatient"),
+            formLang_.captionOf("LabelSiteCopyCode"),
+            formLang_.captionOf("LabelSiteCopyArm")};
+}
+
+bool MainWindowModel::writeCodeFiles(const CodeFileRequest& request, Progress* progress) {
+    auto files = makeCodeFiles(request, *generation_);
     if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
         messages_.show(refused->key, refused->suffix);
         return false;

@@ -5,6 +5,7 @@
 
 #include "core/audit/GenerationRecord.h"
 #include "core/audit/ReportCircumstances.h"
+#include "core/codes/CodeForms.h"
 #include "core/design/Page.h"
 #include "core/design/Strata.h"
 #include "core/design/StudyDesign.h"
@@ -24,6 +25,7 @@ namespace kelvaron {
 
 class Clock;
 struct AuditFileRequest;
+struct CodeFileRequest;
 struct ExportChoice;
 class FileChooser;
 class Progress;
@@ -239,10 +241,10 @@ public:
     // Whether the self-test passed at start-up; the generation report states it.
     bool selftestPassed = false;
 
-    // The export command after its dialog: the view's text as it is, or a table of the list as generated.
-    // A table is written only while the view shows the generated list unchanged (`listViewText`);
-    // otherwise a message says why nothing was written. False when nothing was written. `progress`, when
-    // given, is told how far the writing has come.
+    // The export command after its dialog: the view's text as it is, or a table or a form with codes of the
+    // list as generated. A table or form is written only while the view shows the generated list unchanged
+    // (`listViewText`); otherwise a message says why nothing was written. False when nothing was written.
+    // `progress`, when given, is told how far the writing has come.
     bool exportList(const ExportChoice& choice, const ListText& listViewText, Progress* progress = nullptr);
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
     bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
@@ -322,6 +324,11 @@ private:
     // Makes the report and tables `request` asks for of the generation in the view, then writes them;
     // false, with the message why, when any is refused or cannot be written.
     bool writeAuditFiles(const AuditFileRequest& request, Progress* progress);
+    // The same for the forms with randomisation codes; refused, with the message why, for a generation
+    // without codes.
+    bool writeCodeFiles(const CodeFileRequest& request, Progress* progress);
+    // The site copy's texts in the interface's language.
+    [[nodiscard]] SiteCopyTexts siteCopyTexts() const;
 
     Clock& clock_;
     TRandomGenerator& generator_;
