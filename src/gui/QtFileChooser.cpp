@@ -111,6 +111,10 @@ QtFileChooser::chooseDesign(std::string_view title, QFileDialog::AcceptMode mode
     return path;
 }
 
+void QtFileChooser::designOpened(const std::filesystem::path& path) {
+    designFolder_ = QFileInfo(qtPath(path)).absolutePath();
+}
+
 std::optional<std::filesystem::path> QtFileChooser::openDesign(std::string_view title) {
     return chooseDesign(title, QFileDialog::AcceptOpen, openDesignName_);
 }

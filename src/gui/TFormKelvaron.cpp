@@ -361,7 +361,10 @@ void TFormKelvaron::BitBtnLoadClick() {
 
 void TFormKelvaron::openDesign(const std::filesystem::path& path) {
     run([this] { model_.leaveCurrentPage(); });
-    run([&] { model_.loadNamedDesign(path); });
+    run([&] {
+        if (model_.loadNamedDesign(path))
+            files_.designOpened(path);
+    });
 }
 
 void TFormKelvaron::BitBtnSaveClick() {

@@ -110,6 +110,16 @@ TEST_F(QtFileChooserTest, DialogsWithoutANameOpenInTheFolderOfTheDesign) {
     EXPECT_EQ(opened.opened.folder, designFolder);
 }
 
+// A design named on the command line is opened without the dialog; the dialogs open in its folder all the
+// same.
+TEST_F(QtFileChooserTest, ADesignOpenedWithoutTheDialogGivesTheDialogsItsFolder) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("studie")));
+    files.designOpened(path("studie/x.kvd").toStdString());
+    NextDialog exported(path("studie/liste.txt"));
+    ASSERT_TRUE(files.exportList());
+    EXPECT_EQ(exported.opened.folder, QFileInfo(path("studie")).absoluteFilePath());
+}
+
 // The export dialog's title and the filter of all files come from the catalogue, German until a language
 // file gives others.
 TEST_F(QtFileChooserTest, TheExportTitleAndTheAllFilesFilterFollowTheLanguage) {

@@ -38,6 +38,9 @@ public:
     virtual ~FileChooser() = default;
     // The texts of the dialogs from now on; a chooser that shows no dialog of its own has none to change.
     virtual void setDialogTexts(const FileDialogTexts& texts) { static_cast<void>(texts); }
+    // A design was opened without the open dialog (named on the command line): the dialogs without a name
+    // of their own open in its folder from now on, as after the open dialog.
+    virtual void designOpened(const std::filesystem::path& path) { static_cast<void>(path); }
     // Each returns the chosen path, or nullopt when the user cancels.
     // A name that does not exist is accepted, as loading it resets the design.
     [[nodiscard]] virtual std::optional<std::filesystem::path> openDesign(std::string_view title) = 0;
