@@ -108,6 +108,8 @@ bool takeListArgument(std::span<const std::string> args, std::size_t& i, Generat
         options.markBlocks = false;
     } else if (arg == "--no-seed") {
         options.printSeed = false;
+    } else if (arg == "--test") {
+        options.testList = true;
     } else if (!haveDesign && !arg.empty() && arg.front() != '-') {
         options.design = pathFromUtf8(arg);
         haveDesign = true;
@@ -179,7 +181,7 @@ GeneratedList generateList(const GenerateOptions& options, const std::filesystem
     model.selftestPassed = selftestPassed;
     model.applyTranslation();
     model.showFirstPage();
-    model.options = {options.markBlocks, options.printSeed};
+    model.options = {options.markBlocks, options.printSeed, options.testList};
     if (!model.loadDesign(options.design))
         return withoutList(kExitUsage);
 

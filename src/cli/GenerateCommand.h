@@ -22,6 +22,7 @@ struct GenerateOptions {
     bool answerYes = true;
     bool markBlocks = true;
     bool printSeed = true;
+    bool testList = false; // --test: the test list (docs/test-list.md)
     std::optional<std::filesystem::path> output;
     // The generation report and the two tables of the same generation.
     std::optional<std::filesystem::path> report;
@@ -34,8 +35,8 @@ struct GenerateOptions {
     std::optional<std::filesystem::path> redcapBlinded;
 };
 
-// Takes args[i] when it is an argument that generate and print share: the design file, --answer,
-// --no-block-marks, --no-seed; advances i past a value it consumes. False for any other argument.
+// Takes args[i] when it is an argument that generate, verify and print share: the design file, --answer,
+// --no-block-marks, --no-seed, --test; advances i past a value it consumes. False for any other argument.
 [[nodiscard]] bool takeListArgument(std::span<const std::string> args, std::size_t& i,
                                     GenerateOptions& options, bool& haveDesign);
 

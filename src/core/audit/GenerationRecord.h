@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaron {
@@ -39,6 +40,18 @@ struct AnsweredQuestion {
     bool operator==(const AnsweredQuestion&) const = default;
 };
 
+// How a test list ("Testliste erzeugen") was made; the rule is in docs/test-list.md.
+struct TestListRecord {
+    std::int32_t seed = 0; // the seed its lists were generated from instead of the study's
+    // The mark every form of the test list carries, Windows-1252: FormLang's LabelTestListMark, "TEST –
+    // nicht zur Randomisierung von Patienten".
+    std::string mark;
+    // None of the candidate seeds gave lists that differ from the real ones: the design admits one list
+    // only (no patients, or arms with ratio 0), and the test list gives every patient the real list's arm.
+    bool likeRealList = false;
+    bool operator==(const TestListRecord&) const = default;
+};
+
 struct GenerationRecord {
     TStudyDesign design; // the texts as entered; arm r's description names arm r in the tables
     // The ratios the allocation used (the working values' armRatios): one per arm, arm 1 first.
@@ -51,8 +64,24 @@ struct GenerationRecord {
     // The code of every level of every factor, as the checks converted them (the working values'
     // levelCodes); empty for a design without factors. A list's levels index into them.
     std::vector<std::vector<std::int32_t>> levelCodes = {};
+    // Set for a test list, whose lists (and codes) come from its own seed; nullopt for the real list.
+    std::optional<TestListRecord> test = {};
     bool operator==(const GenerationRecord&) const = default;
 };
+
+// The text before a test list's title and the title of each of its forms: its mark and ": ".
+inline constexpr std::string_view kTestMarkSeparator = ": ";
+
+// The title of a generation's list and of every form of it, Windows-1252: the study's title, and for a
+// test list its mark first ("TEST – nicht zur Randomisierung von Patienten: Studie X", the mark alone for an
+// empty title), so that a title cut at the right edge of a page keeps the mark. The list text's first line.
+[[nodiscard]] std::string markedTitle(std::string_view studyName, const std::string* testMark);
+[[nodiscard]] std::string generationTitle(const GenerationRecord& record);
+
+// The seed the generation's lists came from: the test list's seed, or the study's.
+[[nodiscard]] inline std::int32_t listsSeed(const GenerationRecord& record) {
+    return record.test ? record.test->seed : record.studySeed;
+}
 
 // The file a design was loaded from.
 struct DesignFileRecord {

@@ -28,7 +28,7 @@ bool validPrefixText(std::string_view text) {
     return !text.empty() && text.size() <= kMaxPrefixLength && std::ranges::all_of(text, allowed);
 }
 
-std::string prefixOf(const TStudyDesign& design, const ListRecord& list) {
+std::string designPrefixOf(const TStudyDesign& design, const ListRecord& list) {
     switch (design.codePrefix) {
     case CodePrefix::Text:
         return design.codePrefixText + "-";
@@ -39,6 +39,11 @@ std::string prefixOf(const TStudyDesign& design, const ListRecord& list) {
         break;
     }
     return {};
+}
+
+std::string prefixOf(const GenerationRecord& record, const ListRecord& list) {
+    const std::string prefix = designPrefixOf(record.design, list);
+    return record.test ? std::string(kTestCodePrefix) + prefix : prefix;
 }
 
 // The values drawn so far, found by open addressing: a slot holds a value's index plus 1, 0 is free. Kept
@@ -93,7 +98,7 @@ std::variant<RandomisationCodes, CatalogueMessage> drawRandomisationCodes(const 
     std::vector<std::size_t> listStarts;
     std::size_t positions = 0;
     for (const ListRecord& list : record.lists) {
-        prefixes.push_back(prefixOf(design, list));
+        prefixes.push_back(prefixOf(record, list));
         listStarts.push_back(positions);
         positions += list.patientArms.size();
     }
@@ -105,7 +110,7 @@ std::variant<RandomisationCodes, CatalogueMessage> drawRandomisationCodes(const 
         return CatalogueMessage{"MessageCodeLength", std::to_string(shortest)};
     }
 
-    ListStream stream(generator, codeSeed(record.studySeed));
+    ListStream stream(generator, codeSeed(listsSeed(record)));
     std::vector<std::uint64_t> values(positions);
     DrawnValues drawn(positions);
     for (std::size_t index = 0; index < positions; ++index) {

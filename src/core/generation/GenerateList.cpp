@@ -10,6 +10,7 @@
 #include "core/engine/ListWriter.h"
 #include "core/engine/PatientLines.h"
 #include "core/engine/TRandomGenerator.h"
+#include "core/generation/TestSeed.h"
 #include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormLang.h"
 #include "core/platform/Prompter.h"
@@ -39,13 +40,15 @@ public:
     ListGeneration(const GenerationInput& input, TRandomGenerator& generator, const ListOutput& output)
         : input_(input), generator_(generator), output_(output), checked_{input.working, std::nullopt},
           writer_(output.sink, output.lineEnds), stratumLinePrefix_(input.messages.text("LabelStratum")) {
+        if (input.options.testList)
+            testMark_ = input.messages.text("LabelTestListMark");
         descriptions_.push_back(input.armDescriptionHeading);
         for (const auto& arm : input.design.arms.visible())
             descriptions_.push_back(arm.description);
     }
 
     GenerationResult run() && {
-        writer_.line(input_.design.studyName);
+        writer_.line(markedTitle(input_.design.studyName, input_.options.testList ? &testMark_ : nullptr));
         const GenerationCheckContext context{input_.design, input_.messages};
         if (!CheckGeneration(context, checked_) || !CheckGenerationLimits(context, checked_) ||
             !CheckStrataBlocks(context, checked_))
@@ -76,9 +79,19 @@ private:
         }
         // A single list's text is kept whatever its plan brings; other lists' text unless a center's size
         // cannot be read, which drops it.
-        if (singleList || everyCenterSizeReadable())
+        const bool sizesReadable = singleList || everyCenterSizeReadable();
+        if (sizesReadable)
             output_.sink.keep();
-        const auto lists = planGenerationLists(design, working(), generator_);
+        // A test list's lists are those of its own seed; the working values keep the study's.
+        WorkingValues listsWorking = working();
+        if (input_.options.testList && sizesReadable) {
+            const TestSeed test = chooseTestSeed(design, working());
+            listsWorking.listSeed = test.seed;
+            result_.test = TestListRecord{test.seed, testMark_, test.likeRealList};
+            if (test.likeRealList)
+                input_.messages.show("MessageTestListLikeReal");
+        }
+        const auto lists = planGenerationLists(design, listsWorking, generator_);
         if (!lists) {
             input_.messages.show("MessageCenterPatientCount");
             return finishWithoutText();
@@ -181,7 +194,8 @@ private:
                 n <= 0 ? 0 : n * perPatient + (n / std::max<std::int64_t>(smallestBlock, 1) + 1) * separator;
             return combinations * (patients + levelsBytes);
         };
-        std::int64_t total = static_cast<std::int64_t>(design.studyName.size()) + kTitleAndSeedLineBytes;
+        std::int64_t total = static_cast<std::int64_t>(design.studyName.size() + testMark_.size()) +
+                             static_cast<std::int64_t>(kTestMarkSeparator.size()) + kTitleAndSeedLineBytes;
         if (!design.perCenterLists) {
             const std::int64_t stratumHeading =
                 isStratified(working())
@@ -247,6 +261,7 @@ private:
     std::optional<PatientLineWriter> lines_;
     std::vector<std::string_view> descriptions_;
     std::string stratumLinePrefix_; // FormLang's LabelStratum
+    std::string testMark_;          // FormLang's LabelTestListMark for a test list, else empty
 };
 
 } // namespace
@@ -278,6 +293,7 @@ GenerationRecord takeGenerationRecord(const TStudyDesign& design, const ListOpti
     record.studySeed = result.working.listSeed;
     record.lists = std::move(result.lists);
     record.levelCodes = result.working.levelCodes;
+    record.test = options.testList ? std::move(result.test) : std::nullopt;
     return record;
 }
 

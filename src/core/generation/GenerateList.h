@@ -19,6 +19,9 @@ class TRandomGenerator;
 struct ListOptions {
     bool markBlocks = true; // "Blöcke markieren"
     bool printSeed = true;  // "Seed ausgeben"
+    // "Testliste erzeugen": the lists come from the test seed derived from the study's (docs/test-list.md),
+    // and the title of the list and of every form of it begins with FormLang's LabelTestListMark.
+    bool testList = false;
     bool operator==(const ListOptions&) const = default;
 };
 
@@ -62,6 +65,8 @@ struct GenerationResult {
     // Every list whose heading was written, in list order: the study's, or one per center. A center whose
     // plan failed has neither blocks nor patients. Empty when the output does not record the lists.
     std::vector<ListRecord> lists;
+    // A test list's seed and mark, from the moment its seed was chosen; nullopt for the real list.
+    std::optional<TestListRecord> test;
 };
 
 // The record of a generation that wrote its lists (outcome Generated), for the report and the tables.
@@ -72,11 +77,12 @@ struct GenerationResult {
 
 // Runs the checks and writes the list text to `output` as it goes: Windows-1252 lines, what the list view
 // shows afterwards (the title alone after a stop in the checks, title and seed after a failed single-list
-// plan). Messages are shown as the checks and the lists go; every list draws from `generator`, whose shared
-// table the generation leaves in its new state. Never throws for any design: a list of no or a negative
-// number of patients has its heading and no patient line. When the text turns out to be no list ("Internal
-// Error #61", an unreadable center size), the output's sink is told to discard it; it is told to keep the
-// text as soon as that can no longer happen.
+// plan). The title is markedTitle(): a test list's begins with its mark. A test list whose design admits
+// one list only shows MessageTestListLikeReal before its lists. Messages are shown as the checks and the
+// lists go; every list draws from `generator`, whose shared table the generation leaves in its new state.
+// Never throws for any design: a list of no or a negative number of patients has its heading and no patient
+// line. When the text turns out to be no list ("Internal Error #61", an unreadable center size), the output's
+// sink is told to discard it; it is told to keep the text as soon as that can no longer happen.
 [[nodiscard]] GenerationResult generateList(const GenerationInput& input, TRandomGenerator& generator,
                                             const ListOutput& output);
 
