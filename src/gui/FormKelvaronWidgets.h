@@ -71,6 +71,9 @@ struct FormKelvaronWidgets {
     QCheckBox* checkBoxOpenLabel = nullptr;
 
     QPushButton* bitBtnStart = nullptr;
+    QPushButton* bitBtnTestList = nullptr;
+    // Above the list view while it holds a test list: the test list's mark, in red.
+    QLabel* labelTestListShown = nullptr;
     QCheckBox* checkBoxBlocks = nullptr;
     QCheckBox* checkBoxSeed = nullptr;
     ListView* richEditList = nullptr;

@@ -75,7 +75,15 @@ void TFormKelvaron::refreshFromModel() {
     refreshBlocksAndSeed();
     if (model_.takeListViewClearing())
         w_.richEditList->clear();
+    refreshTestListMark();
     applyFocus();
+}
+
+void TFormKelvaron::refreshTestListMark() {
+    const bool testList = model_.showsTestList();
+    if (testList)
+        w_.labelTestListShown->setText(qtText(model_.testListMark()));
+    w_.labelTestListShown->setVisible(testList);
 }
 
 void TFormKelvaron::refreshPages() {

@@ -225,6 +225,15 @@ public:
 
     // List page: check the design and generate the list into listText.
     GenerationOutcome BitBtnStartClick();
+    // "Testliste erzeugen": the same for the design's test list, from a seed of its own; its title and every
+    // form of it carry the test list's mark (docs/test-list.md). The list options keep asking for the real
+    // list.
+    GenerationOutcome BitBtnTestListClick();
+    // Whether the list view holds a test list: the last list generated was one, and no design was opened
+    // since. The list view may have been edited.
+    [[nodiscard]] bool showsTestList() const { return generatedText_ && generatedText_->testList; }
+    // The test list's mark, "TEST – nicht zur Randomisierung von Patienten".
+    [[nodiscard]] std::string testListMark() const;
     // The same command with the list text written to `output` as it is generated, and listText left empty:
     // how a list goes straight into its export file. The record of the generation is kept only when the
     // output records the lists.
@@ -368,6 +377,7 @@ private:
         std::uint64_t revision = 0;
         TextFingerprint::Value fingerprint{};
         bool empty = true;
+        bool testList = false;
     };
     std::optional<GeneratedText> generatedText_;
     // The design file of the generation, when the design was generated as loaded or saved.
