@@ -21,7 +21,7 @@ Produces randomization lists for clinical trials from Kelvaron design files (.kv
 Commands:
   generate    generate the randomization list of a design
   verify      compare a list file with the list generated from its design
-  print       print the randomization list of a design to a PDF file
+  print       print the list of a design (or its site copy, unblinding key, envelope cards) to a PDF file
   strata      list the strata of a design in order, with their seeds and lengths
   selftest    run the ten self-test passes of the random generator
   propose-seed  print a seed proposed from the clock
@@ -31,8 +31,8 @@ Run 'kelvaron-cli COMMAND --help' for the options of a command.
 )";
 
 constexpr std::string_view kGenerateHelp =
-    R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [-o FILE]
-                             [--report FILE] [--csv FILE] [--redcap FILE]
+    R"(Usage: kelvaron-cli generate DESIGN.kvd [--answer yes|no] [--no-block-marks] [--no-seed] [--test]
+                             [-o FILE] [--report FILE] [--csv FILE] [--redcap FILE]
                              [--unblinding-key FILE] [--site-copy FILE] [--site-copy-csv FILE]
                              [--redcap-blinded FILE]
 
@@ -45,14 +45,22 @@ centers' planned sizes are first compared with the patient count, as leaving the
                     count)
   --no-block-marks  no separator line after each block ("Bloecke markieren" off)
   --no-seed         no seeds in the list ("Seed ausgeben" off)
+  --test            the test list ("Testliste erzeugen"): the list from a seed derived from the
+                    study's seed (never the study's seed; see docs/test-list.md), every output of the
+                    run marked "TEST - nicht zur Randomisierung von Patienten" (the list's title, the
+                    report, the site copy, a last column test_list of each CSV table, codes beginning
+                    with TEST-); its REDCap tables are for REDCap's development project
   -o FILE           write the list to FILE as the window's Export does (CR LF, Windows-1252)
                     instead of printing it on standard output (UTF-8, line feeds)
   --report FILE     write the generation report (UTF-8 text): program, time, user, design,
                     questions and answers, seeds, per list the counts and the SHA-256 of the
-                    exported list (what 'sha256sum' prints for the -o file)
+                    exported list (what 'sha256sum' prints for the -o file); for a test list or a
+                    design with codes also the status (test or not), the codes' rule, and every
+                    other file of the run with its form and SHA-256
   --csv FILE        write the list as a CSV table (UTF-8, CR LF), one row per patient:
                     center_number,center_description,patient,arm,arm_description,block,
-                    block_size,position_in_block
+                    block_size,position_in_block (then stratum and the factors for a stratified
+                    design, code for a design with randomisation codes, test_list for a test list)
   --redcap FILE     write the allocation table that REDCap's randomization module imports;
                     refused (nothing written) when a center number is not a whole number >= 1
   --unblinding-key FILE  write the unblinding key (CSV, UTF-8, CR LF), one row per patient:
@@ -76,13 +84,15 @@ Exit status: 0 generated without messages; 1 stopped before any patient line;
 )";
 
 constexpr std::string_view kVerifyHelp =
-    R"(Usage: kelvaron-cli verify DESIGN.kvd LIST [--answer yes|no] [--no-block-marks] [--no-seed]
+    R"(Usage: kelvaron-cli verify DESIGN.kvd LIST [--answer yes|no] [--no-block-marks] [--no-seed] [--test]
 
 Generates the list of the design as 'generate' does and compares LIST with it, line by line. LIST may be
 an export (the -o file or the window's Export: Windows-1252, CR LF), the standard output of 'generate'
-(UTF-8, line feeds) or the CSV table of --csv. Give the options the list was generated with.
+(UTF-8, line feeds) or the CSV table of --csv; the CSV table of a design with randomisation codes is
+compared with the regenerated codes too. Give the options the list was generated with (--test for a
+test list).
 
-  --answer, --no-block-marks, --no-seed   as for 'generate'
+  --answer, --no-block-marks, --no-seed, --test   as for 'generate'
 
 Exit status: 0 identical; 1 different (the first differing line's number, the expected and the found
 text on standard error); 2 usage error, unreadable design or list file, or no list to compare with.

@@ -10,6 +10,7 @@
 #include "core/engine/DigestingSink.h"
 #include "core/engine/Selftest.h"
 #include "core/engine/TRandomGenerator.h"
+#include "core/generation/GenerationFiles.h"
 #include "core/generation/ListExport.h"
 #include "core/i18n/ApplicationForms.h"
 #include "core/i18n/Translator.h"
@@ -65,29 +66,24 @@ std::optional<std::vector<AuditFile>> auditFilesOf(const GenerateOptions& option
                                                    const std::string& exportedListSha256Hex) {
     if (!list.generation)
         return std::vector<AuditFile>();
-    AuditFileRequest request;
-    request.csv = options.csv;
-    request.redcap = options.redcap;
+    GenerationFileRequest request;
+    request.audit.csv = options.csv;
+    request.audit.redcap = options.redcap;
     if (options.report) {
         SystemClock clock;
-        request.report = ReportRequest{*options.report, reportFacts(cliProgramIdentity(), list.selftestPassed,
-                                                                    clock.calendarSeconds(), list.designFile,
-                                                                    exportedListSha256Hex)};
+        request.audit.report =
+            ReportRequest{*options.report,
+                          reportFacts(cliProgramIdentity(), list.selftestPassed, clock.calendarSeconds(),
+                                      list.designFile, exportedListSha256Hex),
+                          options.output};
     }
-    auto codeFiles = makeCodeFiles(codeFileRequest(options, list), *list.generation);
-    if (const auto* refused = std::get_if<CatalogueMessage>(&codeFiles)) {
-        messages.show(refused->key, refused->suffix);
-        return std::nullopt;
-    }
-    auto files = makeAuditFiles(request, *list.generation, list.formLang);
+    request.codes = codeFileRequest(options, list);
+    auto files = makeGenerationFiles(request, *list.generation, list.formLang);
     if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
         messages.show(refused->key, refused->suffix);
         return std::nullopt;
     }
-    auto& all = std::get<std::vector<AuditFile>>(files);
-    for (auto& file : std::get<std::vector<AuditFile>>(codeFiles))
-        all.push_back(std::move(file));
-    return std::move(all);
+    return std::move(std::get<std::vector<AuditFile>>(files));
 }
 
 // The outcome of a run that ended before the list view was filled.
@@ -215,10 +211,11 @@ int runGenerate(const GenerateOptions& options, const std::filesystem::path& lan
     if (options.output)
         return runGenerateToFile(options, languageDir, err);
     CliPrompter prompter(err, options.answerYes);
-    // The list goes to standard output as it is generated. A REDCap table or the codes may refuse the list
-    // once it is generated, and a refused run prints nothing: with one asked for, the list is held to the
-    // end.
-    StandardOutputList shown(out, options.redcap.has_value() || wantsCodeFiles(options));
+    // The list goes to standard output as it is generated. A REDCap table or the codes (which a CSV table
+    // of a design with codes carries) may refuse the list once it is generated, and a refused run prints
+    // nothing: with one asked for, the list is held to the end.
+    StandardOutputList shown(out, options.redcap.has_value() || options.csv.has_value() ||
+                                      wantsCodeFiles(options));
     DigestingSink<ExportFormSha256> digest(shown);
     ListSink& sink = options.report ? static_cast<ListSink&>(digest) : shown;
     const ListOutput output{sink, LineEnds::Lf, wantsAuditFiles(options)};

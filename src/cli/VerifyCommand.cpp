@@ -3,8 +3,10 @@
 #include "cli/CliCommon.h"
 #include "cli/CliPrompter.h"
 #include "core/audit/ListVerification.h"
+#include "core/codes/CodeFiles.h"
 #include "core/design/Limits.h"
 #include "core/file/AtomicFile.h"
+#include "core/i18n/FormLang.h"
 #include "core/text/CodePage.h"
 #include "core/text/PathText.h"
 
@@ -61,7 +63,18 @@ int runVerify(const VerifyOptions& options, const std::filesystem::path& languag
         err << "kelvaron-cli verify: the design gives no list to compare with\n";
         return kExitUsage;
     }
-    const ListVerification verification = verifyListFile(list.listText.all(), *list.generation, file.bytes);
+    // A CSV table of a design with codes has their column, which is compared with the regenerated codes.
+    RandomisationNumbers codes;
+    if (list.generation->design.randomisationCodes && listFileForm(file.bytes) == ListFileForm::Csv) {
+        auto drawn = drawCodesOf(*list.generation);
+        if (const auto* refused = std::get_if<CatalogueMessage>(&drawn)) {
+            Messages(list.formLang, prompter).show(refused->key, refused->suffix);
+            return kExitUsage;
+        }
+        codes = codeColumn(std::get<SharedCodes>(drawn));
+    }
+    const ListVerification verification =
+        verifyListFile(list.listText.all(), *list.generation, file.bytes, codes);
     switch (verification.outcome) {
     case VerifyOutcome::Identical:
         out << "identical: the file holds the list generated from the design\n";

@@ -2,14 +2,17 @@
 // printed randomization list on the printer chosen there.
 #pragma once
 
+#include "core/print/CodeFormPrint.h"
+#include "gui/print/PdfList.h"
+
 #include <QObject>
 #include <QPrinter>
+
+#include <optional>
 
 namespace kelvaron {
 struct FormTable;
 class Prompter;
-class PrintStatus;
-struct PrintSource;
 } // namespace kelvaron
 
 namespace kelvaron::gui {
@@ -24,14 +27,20 @@ public:
     QtFormDruck(TFormKelvaron& window, const FormTable& formDruck, Prompter& prompter);
 
     // Print: the print dialog without page range or selection, then one job with all pages. A cancelled
-    // dialog prints nothing.
+    // dialog prints nothing. When the generated list in the view has randomisation codes, a choice comes
+    // first: the list, its site copy, its unblinding key or its envelope cards (PrintFormChoice).
     void Button2Click();
 
     // The printer selection of the dialog, kept from one print to the next.
     [[nodiscard]] QPrinter& printer() { return printer_; }
 
 private:
-    [[nodiscard]] PrintStatus print(const PrintSource& source);
+    // The form to print: the list without asking when the view's generation has no codes; nullopt when
+    // the choice is cancelled.
+    [[nodiscard]] std::optional<PrintedForm> chooseForm();
+    void printListForm();
+    void printCodeForm(PrintedForm form);
+    [[nodiscard]] PrintStatus print(const PrintJob& job);
 
     TFormKelvaron& window_;
     const FormTable& formDruck_;

@@ -27,7 +27,7 @@ const fs::path kGoldenDir = KELVARON_AUDIT_GOLDEN_DIR;
 // digest, the time, the user and the design file's path.
 std::string masked(const std::string& report) {
     static const std::vector<std::string> kVarying = {
-        "SHA-256 des Programms: ", "Zeitpunkt: ", "Benutzer: ", "Designdatei: "};
+        "SHA-256 des Programms: ", "Zeitpunkt: ", "Benutzer: ", "Designdatei: ", "Datei: "};
     std::istringstream lines(report);
     std::string result;
     for (std::string line; std::getline(lines, line);) {
@@ -91,21 +91,181 @@ TEST_P(AuditGolden, ReportAndTablesMatchTheGoldenFilesAndTheReportConfirmsTheExp
     EXPECT_EQ(test::readBytes(dir / "zwei.csv"), test::readBytes(csv));
 }
 
-TEST(AuditCommands, TheFormsOfTheCodesExampleMatchTheGoldenFilesAndItsTablesAreTheExamplesWithoutCodes) {
+// The rows of a CSV table (CR LF), the header first.
+std::vector<std::string> csvRows(const std::string& table) {
+    std::vector<std::string> rows;
+    for (std::size_t start = 0; start < table.size();) {
+        const auto end = table.find("\r\n", start);
+        rows.push_back(table.substr(start, end - start));
+        start = end == std::string::npos ? table.size() : end + 2;
+    }
+    return rows;
+}
+
+// The first field of a CSV row whose first field needs no quotes.
+std::string firstField(const std::string& row) {
+    return row.substr(0, row.find(','));
+}
+
+// Every file the report names ("Datei: ") with the SHA-256 it states ("SHA-256 der Datei: ").
+std::vector<std::pair<std::string, std::string>> reportedFiles(const std::string& report) {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Datei: "))
+            files.emplace_back(line.substr(7), "");
+        else if (line.starts_with("SHA-256 der Datei: ") && !files.empty())
+            files.back().second = line.substr(19);
+    }
+    return files;
+}
+
+TEST(AuditCommands, TheFormsOfTheCodesExampleMatchTheGoldenFilesAndItsTablesAreTheExamplesWithTheirCodes) {
     test::ScratchFolder dir;
     const auto result =
         run({"generate", "examples/multicenter-codes.kvd", "-o", (dir / "liste.txt").string(), "--csv",
              (dir / "liste.csv").string(), "--redcap", (dir / "redcap.csv").string(), "--unblinding-key",
              (dir / "unblinding-key.csv").string(), "--site-copy", (dir / "site-copy.txt").string(),
              "--site-copy-csv", (dir / "site-copy.csv").string(), "--redcap-blinded",
-             (dir / "redcap-blinded.csv").string()});
+             (dir / "redcap-blinded.csv").string(), "--report", (dir / "bericht.txt").string()});
     ASSERT_EQ(result.exitCode, kExitGenerated) << result.err;
     const fs::path golden = kGoldenDir / "multicenter-codes";
     for (const char* form : {"unblinding-key.csv", "site-copy.txt", "site-copy.csv", "redcap-blinded.csv"})
         EXPECT_EQ(test::readBytes(dir / form), test::readBytes(golden / form)) << form;
-    EXPECT_EQ(test::readBytes(dir / "liste.csv"), test::readBytes(kGoldenDir / "multicenter" / "list.csv"));
+    EXPECT_EQ(test::readBytes(dir / "liste.csv"), test::readBytes(golden / "list.csv"));
+    EXPECT_EQ(masked(test::readBytes(dir / "bericht.txt")), test::readBytes(golden / "report.txt"));
     EXPECT_EQ(test::readBytes(dir / "redcap.csv"),
               test::readBytes(kGoldenDir / "multicenter" / "redcap.csv"));
+    // The CSV table is the example's without codes, with each position's code from the key appended.
+    const auto withCodes = csvRows(test::readBytes(dir / "liste.csv"));
+    const auto withoutCodes = csvRows(test::readBytes(kGoldenDir / "multicenter" / "list.csv"));
+    const auto key = csvRows(test::readBytes(dir / "unblinding-key.csv"));
+    ASSERT_EQ(withCodes.size(), withoutCodes.size());
+    ASSERT_EQ(key.size(), withCodes.size());
+    EXPECT_EQ(withCodes[0], withoutCodes[0] + ",code");
+    for (std::size_t row = 1; row < withCodes.size(); ++row)
+        EXPECT_EQ(withCodes[row], withoutCodes[row] + "," + firstField(key[row])) << row;
+    // The report names every other file of the run with the digest of its bytes, the list first.
+    const auto files = reportedFiles(test::readBytes(dir / "bericht.txt"));
+    ASSERT_EQ(files.size(), 7U);
+    EXPECT_EQ(files[0].first, fs::absolute(dir / "liste.txt").string());
+    for (const auto& [path, digest] : files)
+        EXPECT_EQ(digest, Sha256::hexOf(test::readBytes(path))) << path;
+}
+
+// The mark of a test list in UTF-8, as the tables and the report hold it.
+const std::string kMark = "TEST \xE2\x80\x93 nicht zur Randomisierung von Patienten";
+
+// Every form of one run of the codes example, real or test list.
+struct CodesRun {
+    test::ScratchFolder dir;
+    CliRun result;
+
+    explicit CodesRun(bool testList) {
+        std::vector<std::string> args = {"generate",
+                                         "examples/multicenter-codes.kvd",
+                                         "-o",
+                                         (dir / "liste.txt").string(),
+                                         "--report",
+                                         (dir / "bericht.txt").string(),
+                                         "--csv",
+                                         (dir / "liste.csv").string(),
+                                         "--redcap",
+                                         (dir / "redcap.csv").string(),
+                                         "--unblinding-key",
+                                         (dir / "key.csv").string(),
+                                         "--site-copy",
+                                         (dir / "site-copy.txt").string(),
+                                         "--site-copy-csv",
+                                         (dir / "site-copy.csv").string(),
+                                         "--redcap-blinded",
+                                         (dir / "redcap-blinded.csv").string()};
+        if (testList)
+            args.push_back("--test");
+        result = run(args);
+    }
+    [[nodiscard]] std::string bytes(const char* name) const { return test::readBytes(dir / name); }
+    [[nodiscard]] std::vector<std::string> rows(const char* name) const { return csvRows(bytes(name)); }
+};
+
+TEST(TestList, EveryOutputOfATestRunCarriesTheMarkAndTheListDiffersFromTheRealOne) {
+    const CodesRun real(false);
+    const CodesRun test(true);
+    ASSERT_EQ(real.result.exitCode, kExitGenerated) << real.result.err;
+    ASSERT_EQ(test.result.exitCode, kExitGenerated) << test.result.err;
+    // The list's title (Windows-1252 in the export), the site copy's and the report's begin with the mark.
+    EXPECT_TRUE(test.bytes("liste.txt")
+                    .starts_with("TEST \x96 nicht zur Randomisierung von Patienten: "
+                                 "Multizentrische Studie Beispiel\r\n"));
+    EXPECT_TRUE(test.bytes("site-copy.txt").starts_with(kMark + ": Multizentrische Studie Beispiel - "));
+    const std::string report = test.bytes("bericht.txt");
+    EXPECT_TRUE(report.starts_with(kMark + ": Kelvaron-Generierungsbericht\n")) << report;
+    EXPECT_NE(report.find("\nStatus: " + kMark + "\n"), std::string::npos);
+    const std::string testSeed = reportValue(report, "Seed der Testliste: ");
+    EXPECT_FALSE(testSeed.empty());
+    EXPECT_NE(testSeed, "12345");
+    EXPECT_EQ(reportValue(report, "Seed der Studie: "), "12345");
+    EXPECT_NE(reportValue(real.bytes("bericht.txt"), "Status: ").find("keine Testliste"), std::string::npos);
+    // Every row of the CSV tables ends with the mark; every code begins with TEST-.
+    for (const char* table : {"liste.csv", "key.csv", "site-copy.csv"}) {
+        const auto rows = test.rows(table);
+        ASSERT_EQ(rows.size(), 61U) << table;
+        EXPECT_EQ(rows[0], real.rows(table)[0] + ",test_list") << table;
+        for (std::size_t row = 1; row < rows.size(); ++row)
+            EXPECT_TRUE(rows[row].ends_with("," + kMark)) << table << " " << rows[row];
+    }
+    for (const auto& row : test.rows("key.csv"))
+        EXPECT_TRUE(row == test.rows("key.csv")[0] || row.starts_with("TEST-101-") ||
+                    row.starts_with("TEST-102-") || row.starts_with("TEST-103-"))
+            << row;
+    // The REDCap tables keep the columns REDCap imports; the blinded one's numbers are the marked codes.
+    for (const char* table : {"redcap.csv", "redcap-blinded.csv"})
+        EXPECT_EQ(test.rows(table)[0], real.rows(table)[0]) << table;
+    const auto blinded = test.rows("redcap-blinded.csv");
+    for (std::size_t row = 1; row < blinded.size(); ++row)
+        EXPECT_TRUE(blinded[row].starts_with("TEST-")) << blinded[row];
+    // The allocation differs from the real list's (the CSV rows without their codes and mark).
+    std::vector<std::string> realArms;
+    std::vector<std::string> testArms;
+    for (std::size_t row = 1; row < 61; ++row) {
+        realArms.push_back(real.rows("liste.csv")[row].substr(0, real.rows("liste.csv")[row].rfind(',')));
+        const std::string testRow = test.rows("liste.csv")[row];
+        testArms.push_back(testRow.substr(0, testRow.rfind(',', testRow.rfind(',') - 1)));
+    }
+    EXPECT_NE(testArms, realArms);
+    // On standard output the title line is marked too.
+    const auto shown = run({"generate", "examples/multicenter.kvd", "--test"});
+    EXPECT_EQ(shown.exitCode, kExitGenerated);
+    EXPECT_TRUE(shown.out.starts_with(kMark + ": Multizentrische Studie Beispiel\nZentrum 101\t"))
+        << shown.out;
+}
+
+TEST(Verify, TheCsvTableOfADesignWithCodesIsComparedWithItsCodes) {
+    const CodesRun real(false);
+    const auto csv = real.dir / "liste.csv";
+    EXPECT_EQ(run({"verify", "examples/multicenter-codes.kvd", csv.string()}).exitCode, kExitIdentical);
+    std::string changed = real.bytes("liste.csv");
+    const auto rows = csvRows(changed);
+    const std::string code = rows[2].substr(rows[2].rfind(',') + 1);
+    const std::string other = code.substr(0, code.size() - 1) + (code.back() == 'A' ? "C" : "A");
+    changed.replace(changed.find(code), code.size(), other);
+    real.dir.write("liste.csv", changed);
+    const auto result = run({"verify", "examples/multicenter-codes.kvd", csv.string()});
+    EXPECT_EQ(result.exitCode, kExitDifferent);
+    EXPECT_EQ(result.err, "different: line 3\nexpected: " + rows[2] +
+                              "\nfound:    " + rows[2].substr(0, rows[2].rfind(',') + 1) + other + "\n");
+}
+
+TEST(Verify, ATestListIsConfirmedWithTestAndNeverAsTheRealList) {
+    const CodesRun test(true);
+    for (const char* file : {"liste.txt", "liste.csv"}) {
+        const auto path = (test.dir / file).string();
+        EXPECT_EQ(run({"verify", "examples/multicenter-codes.kvd", path, "--test"}).exitCode, kExitIdentical)
+            << file;
+        const auto asReal = run({"verify", "examples/multicenter-codes.kvd", path});
+        EXPECT_EQ(asReal.exitCode, kExitDifferent) << file;
+        EXPECT_TRUE(asReal.err.starts_with("different: line 1\n")) << asReal.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, AuditGolden,

@@ -1,6 +1,7 @@
 #include "cli/print/PrintCommand.h"
 
 #include "cli/CliPrompter.h"
+#include "core/i18n/FormLang.h"
 #include "core/print/TFormDruck.h"
 #include "core/text/PathText.h"
 #include "gui/print/PdfList.h"
@@ -9,19 +10,30 @@
 #include <QGuiApplication>
 
 #include <optional>
+#include <variant>
 
 namespace kelvaron::cli {
 namespace {
 
 constexpr std::string_view kPrintHelp =
     R"(Usage: kelvaron-cli print DESIGN.kvd --pdf FILE [--answer yes|no] [--no-block-marks] [--no-seed]
-                          [--landscape]
+                          [--test] [--landscape] [--site-copy | --unblinding-key | --cards]
 
 Generates the list as 'generate' does and prints it as the window's "Drucken" command does, into the
 PDF file FILE: A4 pages (portrait, or landscape with --landscape) at 600 dots per inch, one table per
 center, each starting on a new page. FILE is written atomically; a run that stops writes nothing.
 
-  --answer, --no-block-marks, --no-seed   as for 'generate'
+  --answer, --no-block-marks, --no-seed, --test   as for 'generate'
+  --site-copy        print the site copy instead: per center or stratum the patient numbers and their
+                     codes (the arms only for an open-label design) and columns for entries by hand;
+                     no seed and nothing of the blocks
+  --unblinding-key   print the unblinding key instead: code, patient, arm and center, a line for a
+                     signature on every page
+  --cards            print sealed-envelope cards instead: one card per patient, 8 to a page (6 in
+                     landscape) with cut marks; outside the study, center, patient number and code,
+                     inside, below the fold, the arm
+The site copy and the unblinding key need a design with randomisation codes; without them nothing is
+written (exit status 2). Cards of a design without codes have no code line. The three exclude each other.
 
 Every message the program shows is printed on standard error, one per line.
 Exit status: 0 printed without messages; 1 stopped before any patient line (nothing printed);
@@ -69,6 +81,16 @@ private:
     std::optional<QGuiApplication> application_;
 };
 
+std::optional<PrintedForm> formOption(const std::string& arg) {
+    if (arg == "--site-copy")
+        return PrintedForm::SiteCopy;
+    if (arg == "--unblinding-key")
+        return PrintedForm::UnblindingKey;
+    if (arg == "--cards")
+        return PrintedForm::EnvelopeCards;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<PrintOptions> parsePrintOptions(std::span<const std::string> args, std::ostream& err) {
@@ -81,6 +103,14 @@ std::optional<PrintOptions> parsePrintOptions(std::span<const std::string> args,
         const std::string& arg = args[i];
         if (arg == "--landscape") {
             options.landscape = true;
+        } else if (const auto form = formOption(arg)) {
+            if (options.form != PrintedForm::List) {
+                err << "kelvaron-cli print: --site-copy, --unblinding-key and --cards exclude each other "
+                       "(see "
+                       "--help)\n";
+                return std::nullopt;
+            }
+            options.form = *form;
         } else if (arg == "--pdf" && i + 1 < args.size() && !args[i + 1].empty()) {
             options.pdf = pathFromUtf8(args[++i]);
             havePdf = true;
@@ -106,14 +136,43 @@ int runPrint(const PrintOptions& options, const std::filesystem::path& languageD
     if (list.exitCode == kExitStopped || list.exitCode == kExitUsage)
         return list.exitCode;
 
+    const auto orientation = options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageLayout page = gui::a4PageLayout(orientation);
+    if (options.form != PrintedForm::List) {
+        if (!list.generation)
+            return kExitStopped;
+        CodeFormSource source{generationTitle(*list.generation),
+                              list.caption,
+                              list.generation->design.openLabel,
+                              {},
+                              codeFormTexts(list.formLang, list.formDruck, list.centerLinePrefix)};
+        auto lists = printedListsFor(options.form, *list.generation, source.texts.site);
+        if (const auto* refused = std::get_if<CatalogueMessage>(&lists)) {
+            Messages(list.formLang, prompter).show(refused->key, refused->suffix);
+            return kExitUsage;
+        }
+        source.lists = std::move(std::get<std::vector<PrintedList>>(lists));
+        const QtNotesSilenced silenced;
+        const FontApplication application;
+        const std::string today = gui::todayShortDate();
+        const auto job = [&](PrinterDevice& device) {
+            return printCodeForm(device, options.form, source, today);
+        };
+        if (const PrintStatus status = gui::printToPdf(options.pdf, job, page, gui::kPdfDotsPerInch);
+            !status.ok()) {
+            prompter.error(status.message());
+            return kExitUsage;
+        }
+        return list.exitCode;
+    }
+
     const QtNotesSilenced silenced;
     const FontApplication application;
     PrintSource source{list.listText, list.centerLinePrefix, list.blockSeparatorLine, list.caption,
                        columnTitlesOf(list.formDruck)};
     source.stratumLinePrefix = list.formLang.captionOf("LabelStratum");
-    const auto orientation = options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (const PrintStatus status = gui::printListToPdf(options.pdf, source, gui::todayShortDate(),
-                                                       gui::a4PageLayout(orientation), gui::kPdfDotsPerInch);
+    if (const PrintStatus status =
+            gui::printListToPdf(options.pdf, source, gui::todayShortDate(), page, gui::kPdfDotsPerInch);
         !status.ok()) {
         prompter.error(status.message());
         return kExitUsage;

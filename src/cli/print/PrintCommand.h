@@ -1,9 +1,11 @@
 // `kelvaron-cli print`: the list of a design, generated as `generate` does it, laid out as the window's
-// print command lays it out, written to a PDF file. Built only when the program is built with Qt, into
+// print command lays it out (or its site copy, unblinding key or sealed-envelope cards), written to a PDF
+// file. Built only when the program is built with Qt, into
 // the program kelvaron-print that kelvaron-cli runs for this command.
 #pragma once
 
 #include "cli/GenerateCommand.h"
+#include "core/print/CodeFormPrint.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +19,8 @@ struct PrintOptions {
     GenerateOptions generate; // the design and the list options; its output is not used
     std::filesystem::path pdf;
     bool landscape = false;
+    // The list, or with --site-copy, --unblinding-key or --cards one of the forms of the codes.
+    PrintedForm form = PrintedForm::List;
 };
 
 // Parses the arguments after "print"; nullopt (with a message on err) for a usage error.

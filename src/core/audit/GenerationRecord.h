@@ -6,6 +6,7 @@
 #include "core/design/StudyDesign.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ inline constexpr std::string_view kTestMarkSeparator = ": ";
 [[nodiscard]] std::string markedTitle(std::string_view studyName, const std::string* testMark);
 [[nodiscard]] std::string generationTitle(const GenerationRecord& record);
 
+// The randomisation code of patient position `position` (from 0) of list `list` (from 0), UTF-8: the
+// code column of a table.
+using RandomisationNumbers = std::function<std::string(std::size_t list, std::size_t position)>;
+
 // The seed the generation's lists came from: the test list's seed, or the study's.
 [[nodiscard]] inline std::int32_t listsSeed(const GenerationRecord& record) {
     return record.test ? record.test->seed : record.studySeed;
@@ -88,6 +93,15 @@ struct DesignFileRecord {
     std::string pathUtf8;
     std::string sha256Hex;
     bool operator==(const DesignFileRecord&) const = default;
+};
+
+// A file a run wrote before its report: its form (the catalogue key naming it, ReportForm...), its path
+// (UTF-8, absolute as far as it can be made) and the SHA-256 of its bytes.
+struct WrittenFile {
+    std::string formKey;
+    std::string pathUtf8;
+    std::string sha256Hex;
+    bool operator==(const WrittenFile&) const = default;
 };
 
 // The circumstances of a generation that the report states beside the record. All texts UTF-8.

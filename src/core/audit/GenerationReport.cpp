@@ -1,5 +1,6 @@
 #include "core/audit/GenerationReport.h"
 
+#include "core/audit/CodeRule.h"
 #include "core/audit/ListStatistics.h"
 #include "core/design/Strata.h"
 #include "core/text/CodePage.h"
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] std::string yesNo(bool yes) const { return label(yes ? "ReportYes" : "ReportNo"); }
 
     void heading(std::string_view key) { text_.append(label(key)).push_back('\n'); }
+    void line(std::string_view utf8) { text_.append(visible(utf8)).push_back('\n'); }
     void item(std::string_view labelText, std::string_view valueUtf8) {
         text_.append(labelText).append(": ").append(visible(valueUtf8)).push_back('\n');
     }
@@ -176,12 +178,60 @@ void writeList(ReportWriter& report, const ListRecord& list, std::span<const std
     report.itemOf("ReportDeviation", value);
 }
 
+// The codes' settings from the design: open-label, prefix, length.
+void writeCodeSettings(ReportWriter& report, const GenerationRecord& record) {
+    const TStudyDesign& design = record.design;
+    report.itemOf("ReportCodes", report.yesNo(true));
+    report.itemOf("ReportOpenLabel", report.yesNo(design.openLabel));
+    std::string prefix;
+    switch (design.codePrefix) {
+    case CodePrefix::None:
+        prefix = report.label("ReportCodePrefixNone");
+        break;
+    case CodePrefix::CenterNumber:
+        prefix = report.label("ReportCodePrefixCenter");
+        break;
+    case CodePrefix::Text:
+        prefix = utf8FromCp1252(design.codePrefixText);
+        break;
+    }
+    if (record.test)
+        prefix = std::string(kTestCodePrefix) + " " + prefix;
+    report.itemOf("ReportCodePrefix", prefix);
+    report.itemOf("ReportCodeLength", std::to_string(codeLengthOf(design)));
+}
+
+// The seed of a test list, and the seed, characters and rule of the codes.
+void writeSeedsOfRun(ReportWriter& report, const GenerationRecord& record) {
+    if (record.test) {
+        report.itemOf("ReportTestSeed", std::to_string(record.test->seed));
+        if (record.test->likeRealList)
+            report.itemOf("ReportTestLikeReal", report.yesNo(true));
+    }
+    if (!record.design.randomisationCodes)
+        return;
+    char bits[11];
+    std::snprintf(bits, sizeof bits, "0x%08X", static_cast<unsigned>(kCodeSeedBits));
+    report.itemOf("ReportCodeSeed", std::to_string(codeSeedOf(record)) + " (" +
+                                        std::to_string(listsSeed(record)) + " XOR " + bits + ")");
+    report.itemOf("ReportCodeAlphabet", std::string(kCodeAlphabet));
+    report.itemOf("ReportCodeRule", report.label("ReportCodeRuleText"));
+}
+
 } // namespace
 
+bool reportDescribesRun(const GenerationRecord& record) {
+    return record.test.has_value() || record.design.randomisationCodes;
+}
+
 std::string generationReport(const GenerationRecord& record, const ReportFacts& facts,
-                             const FormTable& formLang) {
+                             const FormTable& formLang, std::span<const WrittenFile> files) {
     ReportWriter report(formLang);
-    report.heading("ReportTitle");
+    const bool describesRun = reportDescribesRun(record);
+    if (record.test)
+        report.line(utf8FromCp1252(markedTitle(formLang.captionOf("ReportTitle"), &record.test->mark)));
+    else
+        report.heading("ReportTitle");
     report.itemOf("ReportProgram", facts.programName);
     report.itemOf("ReportVersion", facts.programVersion);
     report.itemOf("ReportProgramSha256", facts.programSha256Hex);
@@ -195,19 +245,34 @@ std::string generationReport(const GenerationRecord& record, const ReportFacts& 
     }
     report.itemOf("ReportGenerator", report.label("ReportGeneratorName"));
     report.itemOf("ReportSelftest", report.label(facts.selftestPassed ? "ReportPassed" : "ReportFailed"));
+    if (describesRun) {
+        report.itemOf("ReportStatus",
+                      record.test ? utf8FromCp1252(record.test->mark) : report.label("ReportStatusReal"));
+    }
     writeDesign(report, record.design);
     report.itemOf("ReportMarkBlocks", report.yesNo(record.markBlocks));
     report.itemOf("ReportPrintSeed", report.yesNo(record.printSeed));
+    if (record.design.randomisationCodes)
+        writeCodeSettings(report, record);
     for (const auto& question : record.questions) {
         report.itemOfText("ReportQuestion", question.text);
         report.itemOf("ReportAnswer", report.yesNo(question.yes));
     }
     report.itemOf("ReportStudySeed", std::to_string(record.studySeed));
+    if (describesRun)
+        writeSeedsOfRun(report, record);
     for (const auto& list : record.lists) {
         writeStratum(report, record, list);
         writeList(report, list, record.armRatios);
     }
     report.itemOf("ReportListSha256", facts.exportedListSha256Hex);
+    if (describesRun) {
+        for (const auto& file : files) {
+            report.itemOf("ReportForm", report.label(file.formKey));
+            report.itemOf("ReportFile", file.pathUtf8);
+            report.itemOf("ReportFileSha256", file.sha256Hex);
+        }
+    }
     return report.take();
 }
 

@@ -7,6 +7,7 @@
 #include "core/audit/GenerationRecord.h"
 #include "core/i18n/FormTable.h"
 
+#include <span>
 #include <string>
 
 namespace kelvaron {
@@ -19,7 +20,19 @@ namespace kelvaron {
 // seed, patients, patients per arm (and without an arm, when there are any), the block sizes used with
 // their counts and the largest deviation from the ratio with its position; last the SHA-256 of the
 // exported list.
+//
+// A report of a test list or of a design with randomisation codes says more, and only such a report:
+// a test list's title begins with its mark; after the self-test the status (the mark, or a real list);
+// after the list options, with codes, whether the trial is open-label and the codes' prefix and length;
+// after the study seed the test list's seed (and that the design admits one list only, when it does), and
+// with codes their seed, characters and rule; last, for every file of `files` (the files the run wrote
+// before the report, in order), its form, its path and its SHA-256.
 [[nodiscard]] std::string generationReport(const GenerationRecord& record, const ReportFacts& facts,
-                                           const FormTable& formLang);
+                                           const FormTable& formLang,
+                                           std::span<const WrittenFile> files = {});
+
+// Whether the report of `record` says which forms were written, the status and the codes' rule: for a test
+// list and for a design with randomisation codes.
+[[nodiscard]] bool reportDescribesRun(const GenerationRecord& record);
 
 } // namespace kelvaron

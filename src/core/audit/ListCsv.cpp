@@ -18,7 +18,20 @@ void appendNumber(std::string& row, std::int64_t value, bool present = true) {
 
 } // namespace
 
-void writeListCsv(const GenerationRecord& record, RowOutput& out) {
+std::string testListHeader(const GenerationRecord& record) {
+    return record.test ? "," + std::string(kTestListColumn) : std::string();
+}
+
+std::string testListField(const GenerationRecord& record) {
+    std::string field;
+    if (record.test) {
+        field.push_back(',');
+        appendCsvField(field, utf8FromCp1252(record.test->mark));
+    }
+    return field;
+}
+
+void writeListCsv(const GenerationRecord& record, RowOutput& out, const RandomisationNumbers& codes) {
     std::vector<std::string> descriptions{std::string()}; // arm 0: unassigned
     for (const auto& arm : record.design.arms.visible())
         descriptions.push_back(utf8FromCp1252(arm.description));
@@ -28,9 +41,13 @@ void writeListCsv(const GenerationRecord& record, RowOutput& out) {
     csv.append(kListCsvHeader);
     if (stratified)
         csv.append(",").append(kStratumColumn).append(factorColumnsHeader(record));
-    csv.append(kCsvRowEnd);
+    if (codes)
+        csv.append(",").append(kCodeColumn);
+    const std::string test = testListField(record);
+    csv.append(testListHeader(record)).append(kCsvRowEnd);
     out.endRow();
-    for (const auto& list : record.lists) {
+    for (std::size_t l = 0; l < record.lists.size(); ++l) {
+        const ListRecord& list = record.lists[l];
         std::string center;
         if (list.perCenter) {
             appendCsvField(center, utf8FromCp1252(list.centerNumber));
@@ -61,16 +78,20 @@ void writeListCsv(const GenerationRecord& record, RowOutput& out) {
             csv.push_back(',');
             appendNumber(csv, cursor.positionInBlock(), inBlock);
             csv.append(stratum);
-            csv.append(kCsvRowEnd);
+            if (codes) {
+                csv.push_back(',');
+                appendCsvField(csv, codes(l, i));
+            }
+            csv.append(test).append(kCsvRowEnd);
             out.endRow();
         }
     }
     out.finish();
 }
 
-std::string listCsv(const GenerationRecord& record) {
+std::string listCsv(const GenerationRecord& record, const RandomisationNumbers& codes) {
     RowOutput out;
-    writeListCsv(record, out);
+    writeListCsv(record, out, codes);
     return out.take();
 }
 

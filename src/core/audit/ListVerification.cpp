@@ -106,7 +106,7 @@ std::optional<ListFileForm> listFileForm(std::string_view fileBytes) {
 }
 
 ListVerification verifyListFile(std::string_view listText, const GenerationRecord& regenerated,
-                                std::string_view fileBytes) {
+                                std::string_view fileBytes, const RandomisationNumbers& codes) {
     const auto form = listFileForm(fileBytes);
     if (!form)
         return {};
@@ -116,7 +116,7 @@ ListVerification verifyListFile(std::string_view listText, const GenerationRecor
     case ListFileForm::StandardOutput:
         return compareLines(*form, utf8FromCp1252(listText), "\n", fileBytes, "\n", true);
     case ListFileForm::Csv:
-        return compareLines(*form, listCsv(regenerated), "\r\n", fileBytes, "\r\n", true);
+        return compareLines(*form, listCsv(regenerated, codes), "\r\n", fileBytes, "\r\n", true);
     }
     return {};
 }

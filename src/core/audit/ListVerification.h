@@ -1,7 +1,8 @@
 // Compares a list file a user gives with the list regenerated from its design. The file may be an export
-// (Windows-1252, CR LF), the tool's standard output (UTF-8, LF) or the CSV table of ListCsv.h; its form
-// is told from its bytes. Lines are compared exactly; a missing line break after the last line is no
-// difference, since editors and the list view differ in keeping it.
+// (Windows-1252, CR LF), the tool's standard output (UTF-8, LF) or the CSV table of ListCsv.h (with its code
+// and test_list columns when the generation has them); its form is told from its bytes. Lines are compared
+// exactly; a missing line break after the last line is no difference, since editors and the list view differ
+// in keeping it.
 #pragma once
 
 #include "core/audit/GenerationRecord.h"
@@ -46,8 +47,11 @@ struct ListVerification {
 [[nodiscard]] std::optional<ListFileForm> listFileForm(std::string_view fileBytes);
 
 // `listText` is the regenerated list text (Windows-1252, LF after every line, as the list view holds it);
-// `regenerated` is the record of the same generation, for the CSV form.
+// `regenerated` is the record of the same generation, for the CSV form, and `codes` its randomisation codes
+// when the design has them: the CSV table is then compared with its code column, so a changed code is a
+// difference.
 [[nodiscard]] ListVerification verifyListFile(std::string_view listText, const GenerationRecord& regenerated,
-                                              std::string_view fileBytes);
+                                              std::string_view fileBytes,
+                                              const RandomisationNumbers& codes = {});
 
 } // namespace kelvaron

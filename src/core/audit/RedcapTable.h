@@ -34,13 +34,10 @@ struct CatalogueMessage {
 
 // The reason the table cannot be made, as redcapTable() gives it; nullopt when it can.
 [[nodiscard]] std::optional<CatalogueMessage> redcapRefusal(const GenerationRecord& record);
-// The randomisation number of patient position `position` (from 0) of list `list` (from 0), UTF-8: the
-// blinded table's number column.
-using RandomisationNumbers = std::function<std::string(std::size_t list, std::size_t position)>;
-
 // Writes the table to `out` row by row, the header first; nothing when redcapRefusal() refuses it. With
-// `numbers`, the table for a blinded randomisation field: the number column holds each position's number
-// (a CSV field, quoted when it needs to be) instead of staying empty.
+// `numbers`, the table for a blinded randomisation field: the number column holds each position's code
+// (a CSV field, quoted when it needs to be) instead of staying empty. Neither form has a column for a test
+// list's mark, which REDCap would refuse: a test list's table is for REDCap's development project.
 void writeRedcapTable(const GenerationRecord& record, RowOutput& out,
                       const RandomisationNumbers& numbers = {});
 

@@ -7,6 +7,7 @@
 #include "core/codes/CodeForms.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -30,5 +31,23 @@ struct CodeFileRequest {
 // refusal of the REDCap table (redcapRefusal). The files read `record`, which must outlive them.
 [[nodiscard]] std::variant<std::vector<AuditFile>, CatalogueMessage>
 makeCodeFiles(const CodeFileRequest& request, const GenerationRecord& record);
+
+using SharedCodes = std::shared_ptr<const RandomisationCodes>;
+
+// The codes of `record`, drawn once for every form of a run; or why there are none: MessageCodesOff when
+// the design has no randomisation codes, or the refusal of drawRandomisationCodes.
+[[nodiscard]] std::variant<SharedCodes, CatalogueMessage> drawCodesOf(const GenerationRecord& record);
+
+// Why the files of `request` cannot be made before their codes are drawn: MessageCodesOff when it asks for
+// any and the design has no codes, or the refusal of the blinded REDCap table; nullopt when they can.
+[[nodiscard]] std::optional<CatalogueMessage> codeFilesRefusal(const CodeFileRequest& request,
+                                                               const GenerationRecord& record);
+
+// As above, with the codes already drawn (drawCodesOf(record)).
+[[nodiscard]] std::variant<std::vector<AuditFile>, CatalogueMessage>
+makeCodeFiles(const CodeFileRequest& request, const GenerationRecord& record, const SharedCodes& codes);
+
+// The codes as the tables' code column reads them (UTF-8).
+[[nodiscard]] RandomisationNumbers codeColumn(const SharedCodes& codes);
 
 } // namespace kelvaron

@@ -54,9 +54,10 @@ std::string stratumHeader(const GenerationRecord& record) {
                               : std::string();
 }
 
-// The heading of a list in the site copy, Windows-1252: its center and its levels, never its seed. Empty
-// for the study's single list.
-std::string siteHeading(const GenerationRecord& record, const ListRecord& list, const SiteCopyTexts& texts) {
+} // namespace
+
+std::string siteCopyHeading(const GenerationRecord& record, const ListRecord& list,
+                            const SiteCopyTexts& texts) {
     std::string heading;
     GenerationList levels;
     levels.levels = list.levels;
@@ -78,13 +79,13 @@ std::string siteHeading(const GenerationRecord& record, const ListRecord& list, 
     return heading;
 }
 
-} // namespace
-
 void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes& codes, RowOutput& out) {
     const auto descriptions = armDescriptions(record);
     std::string& csv = out.text();
-    csv.append(kUnblindingKeyHeader).append(stratumHeader(record)).append(kCsvRowEnd);
+    csv.append(kUnblindingKeyHeader).append(stratumHeader(record)).append(testListHeader(record));
+    csv.append(kCsvRowEnd);
     out.endRow();
+    const std::string test = testListField(record);
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const ListRecord& list = record.lists[l];
         const std::string center = centerFields(list);
@@ -95,7 +96,7 @@ void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes
             csv.append(",").append(center).append(",").append(std::to_string(p + 1));
             csv.append(",").append(std::to_string(arm)).append(",");
             appendCsvField(csv, descriptionOf(descriptions, arm));
-            csv.append(stratum).append(kCsvRowEnd);
+            csv.append(stratum).append(test).append(kCsvRowEnd);
             out.endRow();
         }
     }
@@ -107,8 +108,9 @@ void writeSiteCopyCsv(const GenerationRecord& record, const RandomisationCodes& 
     const auto descriptions = armDescriptions(record);
     std::string& csv = out.text();
     csv.append(kSiteCopyHeader).append(arms ? ",arm,arm_description" : "").append(stratumHeader(record));
-    csv.append(kCsvRowEnd);
+    csv.append(testListHeader(record)).append(kCsvRowEnd);
     out.endRow();
+    const std::string test = testListField(record);
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const ListRecord& list = record.lists[l];
         const std::string center = centerFields(list);
@@ -121,7 +123,7 @@ void writeSiteCopyCsv(const GenerationRecord& record, const RandomisationCodes& 
                 csv.append(",").append(std::to_string(arm)).append(",");
                 appendCsvField(csv, descriptionOf(descriptions, arm));
             }
-            csv.append(stratum).append(kCsvRowEnd);
+            csv.append(stratum).append(test).append(kCsvRowEnd);
             out.endRow();
         }
     }
@@ -133,7 +135,7 @@ void writeSiteCopyText(const GenerationRecord& record, const RandomisationCodes&
     const bool arms = record.design.openLabel;
     const auto descriptions = armDescriptions(record);
     std::string& text = out.text();
-    text.append(utf8FromCp1252(record.design.studyName + " - " + texts.title)).append(kTextRowEnd);
+    text.append(utf8FromCp1252(generationTitle(record) + " - " + texts.title)).append(kTextRowEnd);
     out.endRow();
     std::string columns = texts.patient + "\t" + texts.code;
     if (arms)
@@ -142,7 +144,7 @@ void writeSiteCopyText(const GenerationRecord& record, const RandomisationCodes&
     for (std::size_t l = 0; l < record.lists.size(); ++l) {
         const ListRecord& list = record.lists[l];
         text.append(kTextRowEnd);
-        if (const std::string heading = siteHeading(record, list, texts); !heading.empty())
+        if (const std::string heading = siteCopyHeading(record, list, texts); !heading.empty())
             text.append(utf8FromCp1252(heading)).append(kTextRowEnd);
         text.append(columns).append(kTextRowEnd);
         out.endRow();

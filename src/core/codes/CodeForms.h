@@ -5,13 +5,14 @@
 //   code,center_number,center_description,patient,arm,arm_description
 // and, for a stratified design, `stratum` and one column per factor as in the list's CSV table. The center
 // columns are empty for the study's single list; arm 0 with an empty description marks a position the
-// allocation left unassigned.
+// allocation left unassigned. A test list's key ends every row with its mark in a column `test_list`.
 //
 // The site copy, for those who enrol the patients: per list the patient numbers with their codes, and the
 // arms only for an open-label design. It holds no seed, no block mark, no block number or size, nothing
 // from which the block structure could be read. As a CSV table with the header
 //   center_number,center_description,patient,code[,arm,arm_description][,stratum,<factors>]
-// and as text (UTF-8, CR LF): the study's name and the form's title, then per list a blank line, its
+// (a test list's with its mark in a last column `test_list`) and as text (UTF-8, CR LF): the list's title
+// (generationTitle: a test list's begins with its mark) and the form's title, then per list a blank line, its
 // heading without seed (none for the study's single list), the column titles and a line per patient:
 //   Knie - Zentrumsliste
 //
@@ -42,6 +43,11 @@ struct SiteCopyTexts {
     std::string code;              // FormLang's LabelSiteCopyCode: "Code"
     std::string arm;               // FormLang's LabelSiteCopyArm: "Arm"
 };
+
+// The heading of `list` in the site copy, Windows-1252: its center and its levels, never its seed:
+// "Zentrum 101<TAB>Klinik Nord", "Stratum 3<TAB>Geschlecht: männlich". Empty for the study's single list.
+[[nodiscard]] std::string siteCopyHeading(const GenerationRecord& record, const ListRecord& list,
+                                          const SiteCopyTexts& texts);
 
 // Each writes the whole form to `out` row by row and finishes it. `codes` are the codes of `record`.
 void writeUnblindingKey(const GenerationRecord& record, const RandomisationCodes& codes, RowOutput& out);

@@ -92,7 +92,7 @@ std::variant<RandomisationCodes, CatalogueMessage> drawRandomisationCodes(const 
     const TStudyDesign& design = record.design;
     if (design.codePrefix == CodePrefix::Text && !validPrefixText(design.codePrefixText))
         return CatalogueMessage{"MessageCodePrefix", {}};
-    const std::int32_t length = std::clamp(design.codeLength, limits::kMinCodeLength, limits::kMaxCodeLength);
+    const std::int32_t length = codeLengthOf(design);
 
     std::vector<std::string> prefixes;
     std::vector<std::size_t> listStarts;
@@ -110,7 +110,7 @@ std::variant<RandomisationCodes, CatalogueMessage> drawRandomisationCodes(const 
         return CatalogueMessage{"MessageCodeLength", std::to_string(shortest)};
     }
 
-    ListStream stream(generator, codeSeed(listsSeed(record)));
+    ListStream stream(generator, codeSeedOf(record));
     std::vector<std::uint64_t> values(positions);
     DrawnValues drawn(positions);
     for (std::size_t index = 0; index < positions; ++index) {

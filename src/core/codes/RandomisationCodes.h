@@ -3,6 +3,7 @@
 // a hyphen, then the drawn characters: "KN-7QXH4M", "101-C9RWEA", "7QXH4M". The rule is in docs/codes.md.
 #pragma once
 
+#include "core/audit/CodeRule.h"
 #include "core/audit/GenerationRecord.h"
 #include "core/audit/RedcapTable.h"
 
@@ -15,19 +16,6 @@
 namespace kelvaron {
 
 class TRandomGenerator;
-
-// The characters a code is drawn from, in the order a draw indexes them: no 0/O, 1/I/L, 2/Z, 5/S, 8/B.
-inline constexpr std::string_view kCodeAlphabet = "34679ACDEFGHJKMNPQRTUVWXY";
-
-// What every code of a test list begins with, before the design's prefix: "TEST-101-7QXH4M". No code of the
-// study's real list can be read as one of a test list.
-inline constexpr std::string_view kTestCodePrefix = "TEST-";
-
-// The seed the codes are drawn from: the study's seed with the bits of 0x4B656C76 flipped. It lies in the
-// study seeds' range 0 ... 2^31 - 1 and never equals the study's seed.
-[[nodiscard]] constexpr std::int32_t codeSeed(std::int32_t studySeed) {
-    return studySeed ^ 0x4B656C76;
-}
 
 class RandomisationCodes {
 public:
@@ -52,7 +40,7 @@ private:
 };
 
 // The codes of every patient position of `record` (its design says the prefix and the length), drawn from
-// `generator` started from codeSeed(listsSeed(record)), the test list's codes from its own seed and with
+// `generator` started from codeSeedOf(record) (CodeRule.h): a test list's codes from its own seed and with
 // kTestCodePrefix before the design's prefix; or why there are none:
 // - MessageCodePrefix: the fixed prefix is not 1 to 12 of the letters A-Z, a-z, the digits, - and _;
 // - MessageCodeLength: the study has more positions than half the codes of that length (the suffix is the

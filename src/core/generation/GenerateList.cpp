@@ -42,13 +42,14 @@ public:
           writer_(output.sink, output.lineEnds), stratumLinePrefix_(input.messages.text("LabelStratum")) {
         if (input.options.testList)
             testMark_ = input.messages.text("LabelTestListMark");
+        title_ = markedTitle(input.design.studyName, input.options.testList ? &testMark_ : nullptr);
         descriptions_.push_back(input.armDescriptionHeading);
         for (const auto& arm : input.design.arms.visible())
             descriptions_.push_back(arm.description);
     }
 
     GenerationResult run() && {
-        writer_.line(markedTitle(input_.design.studyName, input_.options.testList ? &testMark_ : nullptr));
+        writer_.line(title_);
         const GenerationCheckContext context{input_.design, input_.messages};
         if (!CheckGeneration(context, checked_) || !CheckGenerationLimits(context, checked_) ||
             !CheckStrataBlocks(context, checked_))
@@ -194,8 +195,7 @@ private:
                 n <= 0 ? 0 : n * perPatient + (n / std::max<std::int64_t>(smallestBlock, 1) + 1) * separator;
             return combinations * (patients + levelsBytes);
         };
-        std::int64_t total = static_cast<std::int64_t>(design.studyName.size() + testMark_.size()) +
-                             static_cast<std::int64_t>(kTestMarkSeparator.size()) + kTitleAndSeedLineBytes;
+        std::int64_t total = static_cast<std::int64_t>(title_.size()) + kTitleAndSeedLineBytes;
         if (!design.perCenterLists) {
             const std::int64_t stratumHeading =
                 isStratified(working())
@@ -262,6 +262,7 @@ private:
     std::vector<std::string_view> descriptions_;
     std::string stratumLinePrefix_; // FormLang's LabelStratum
     std::string testMark_;          // FormLang's LabelTestListMark for a test list, else empty
+    std::string title_;             // the list's first line: markedTitle()
 };
 
 } // namespace

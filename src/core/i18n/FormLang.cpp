@@ -140,6 +140,19 @@ constexpr std::array kEntries = {
         "Es wurde nichts geschrieben: Die Studie hat zu viele Listenplätze für Randomisierungscodes "
         "dieser Länge. Mindestlänge:",
         Plain},
+    // The printed forms of the codes, and the choice of form in the print command.
+    CatalogueEntry{"LabelPrintedList", "Randomisierungsliste", None},
+    CatalogueEntry{"LabelUnblindingKey", "Entblindungsschlüssel", None},
+    CatalogueEntry{"LabelEnvelopeCards", "Umschlagkarten", None},
+    CatalogueEntry{"LabelPrintChoice", "Was soll gedruckt werden?", None},
+    CatalogueEntry{"LabelSignatureDate", "Unterschrift / Datum:", None},
+    CatalogueEntry{"LabelColumnInitials", "Kürzel", None},
+    CatalogueEntry{
+        "MessagePrintListEdited",
+        "Es wurde nichts gedruckt: Die Liste wurde nach dem Generieren von Hand geändert. "
+        "Zentrumsliste, Entblindungsschlüssel und Umschlagkarten zeigen die Liste, wie sie generiert "
+        "wurde.",
+        Plain},
     // Refusals of the REDCap table, and the labels of the generation report (never shown as messages).
     CatalogueEntry{"MessageRedcapCenterNumber",
                    "Die REDCap-Tabelle wurde nicht geschrieben: Die Zentrumsnummer muß eine ganze Zahl ab 1 "

@@ -34,6 +34,22 @@ TableColumns listColumns(const ColumnTitles& titles) {
 
 } // namespace
 
+void setUpListPages(TMyPrinter& printer, std::string_view caption) {
+    printer.SetColumnUnit(800);
+    // The body font; the start of the job binds it to the printer's resolution.
+    Canvas& canvas = printer.canvas();
+    Font body = canvas.font();
+    body.pointSize = 12;
+    canvas.setFont(body);
+    printer.header.font.pointSize = 10;
+    printer.footer.font.pointSize = 10;
+    printer.SetTitle(caption);
+    printer.marginLeft = truncInt32(static_cast<double>(printer.columnUnit) * 100.0);
+    // lineHeight still comes from the 8-point font of the printer's creation.
+    printer.gapAboveTable = truncInt32(printer.lineHeight * 7.0);
+    printer.UpdateRowsPerPage();
+}
+
 ColumnTitles columnTitlesOf(const FormTable& formDruck) {
     ColumnTitles titles;
     for (std::size_t column = 0; column < kListColumnCount; ++column)
@@ -51,19 +67,7 @@ PrintStatus TFormDruck::LayoutList(TMyPrinter& printer, const PrintSource& sourc
         memoLines.erase(memoLines.begin());
         printer.footer.SetLeftText(printer.tableTitle);
     }
-    printer.SetColumnUnit(800);
-    // The body font; the start of the job binds it to the printer's resolution.
-    Canvas& canvas = printer.canvas();
-    Font body = canvas.font();
-    body.pointSize = 12;
-    canvas.setFont(body);
-    printer.header.font.pointSize = 10;
-    printer.footer.font.pointSize = 10;
-    printer.SetTitle(source.caption);
-    printer.marginLeft = truncInt32(static_cast<double>(printer.columnUnit) * 100.0);
-    // lineHeight still comes from the 8-point font of the printer's creation.
-    printer.gapAboveTable = truncInt32(printer.lineHeight * 7.0);
-    printer.UpdateRowsPerPage();
+    setUpListPages(printer, source.caption);
     printer.blockSeparatorLine = source.blockSeparatorLine;
     printer.centerLinePrefix = source.centerLinePrefix;
     const TableColumns columns = listColumns(source.columnTitles);

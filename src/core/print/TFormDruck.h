@@ -36,6 +36,11 @@ struct PrintSource {
     std::string stratumLinePrefix = "Stratum";
 };
 
+// The page frame of the printed list and of the forms printed like it (the site copy, the unblinding
+// key): columns of 1/800 of the page width, the table's left margin at 100 of them, 12-point rows,
+// 10-point bands, the job named `caption`. Called on a new printer, before BeginJob.
+void setUpListPages(TMyPrinter& printer, std::string_view caption);
+
 class TFormDruck {
 public:
     std::string centerHeading;          // the subtitle: the current center heading with its TAB widened

@@ -130,7 +130,28 @@ void TMyPrinter::DrawFooter(Canvas& canvas) {
         footer.SetRightText(std::to_string(device_.pageNumber()));
         footer.rightAuto = true;
     }
+    if (!signatureText.empty())
+        drawSignatureLine(canvas);
     DrawSection(canvas, footer);
+}
+
+// Two band heights above the footer, in the footer's font upright: the text, then a rule at its foot
+// from a little after it to the band's right edge.
+void TMyPrinter::drawSignatureLine(Canvas& canvas) {
+    const Font kept = canvas.font();
+    Font font = footer.font;
+    font.italic = false;
+    canvas.setFont(font);
+    const Rect& band = footer.rect;
+    const std::int32_t bandHeight = int32::sub(band.bottom, band.top);
+    const std::int32_t top = int32::sub(band.top, int32::mul(3, bandHeight));
+    const std::int32_t room = int32::sub(band.right, band.left);
+    const std::string text = fittedText(canvas, signatureText, int32::div(room, 2));
+    canvas.textOut(band.left, top, text);
+    const std::int32_t ruleY = int32::add(top, font.height());
+    canvas.moveTo(int32::add(int32::add(band.left, canvas.textWidth(text)), canvas.textWidth("  ")), ruleY);
+    canvas.lineTo(band.right, ruleY);
+    canvas.setFont(kept);
 }
 
 // The right text (the date, the page number) is drawn whole. When the texts would meet, the centre text

@@ -53,6 +53,9 @@ public:
     // A row whose first field equals one of these texts is written whole from the left margin.
     std::string blockSeparatorLine;
     std::string centerLinePrefix;
+    // When not empty, drawn on every page above the footer band and followed by a rule to the band's right
+    // edge: the line for a signature. The caller keeps room for it (gapBelowTable).
+    std::string signatureText;
 
     // Starts the job and binds the band fonts to the printer's resolution. On failure nothing is open.
     [[nodiscard]] PrintStatus BeginJob();
@@ -99,6 +102,7 @@ private:
     [[nodiscard]] std::int32_t nextAnchor(std::int32_t width, std::int32_t anchor) const;
     [[nodiscard]] double rowLead() const;
     void printRows(Canvas& canvas, std::size_t& next, const TableColumns& columns, std::int32_t narrow);
+    void drawSignatureLine(Canvas& canvas);
     void drawRules(Canvas& canvas, std::size_t next, const TableColumns& columns, std::int32_t narrow);
 
     PrinterDevice& device_;

@@ -19,8 +19,8 @@ QPageLayout a4PageLayout(QPageLayout::Orientation orientation) {
                        QPageLayout::Point);
 }
 
-PrintStatus printListToPdf(const std::filesystem::path& path, const PrintSource& source,
-                           std::string_view dateText, const QPageLayout& layout, int dotsPerInch) {
+PrintStatus printToPdf(const std::filesystem::path& path, const PrintJob& job, const QPageLayout& layout,
+                       int dotsPerInch) {
     const std::string cannotWrite = cannotWriteMessage(path);
     // The whole file is made in memory first, so that it reaches the disk in one atomic write.
     QBuffer buffer;
@@ -31,7 +31,7 @@ PrintStatus printListToPdf(const std::filesystem::path& path, const PrintSource&
         writer.setResolution(dotsPerInch);
         writer.setPageLayout(layout);
         QtPrinterDevice device(writer, cannotWrite);
-        if (PrintStatus status = printList(device, source, dateText); !status.ok())
+        if (PrintStatus status = job(device); !status.ok())
             return status;
     }
     const QByteArray& bytes = buffer.data();
@@ -39,6 +39,17 @@ PrintStatus printListToPdf(const std::filesystem::path& path, const PrintSource&
     if (writeFileAtomically(path, content) != WriteFileStatus::Written)
         return PrintStatus::failure(cannotWrite);
     return PrintStatus::success();
+}
+
+} // namespace kelvaron::gui
+
+namespace kelvaron::gui {
+
+PrintStatus printListToPdf(const std::filesystem::path& path, const PrintSource& source,
+                           std::string_view dateText, const QPageLayout& layout, int dotsPerInch) {
+    return printToPdf(
+        path, [&](PrinterDevice& device) { return printList(device, source, dateText); }, layout,
+        dotsPerInch);
 }
 
 } // namespace kelvaron::gui

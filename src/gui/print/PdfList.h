@@ -7,6 +7,7 @@
 #include <QPageLayout>
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace kelvaron::gui {
@@ -15,6 +16,15 @@ namespace kelvaron::gui {
 // side, Qt's own border for PDF output, so that it matches a PDF printed from the print dialog.
 [[nodiscard]] QPageLayout a4PageLayout(QPageLayout::Orientation orientation);
 inline constexpr int kPdfDotsPerInch = 600;
+
+// One print job laid out on the device it is given.
+using PrintJob = std::function<PrintStatus(PrinterDevice& device)>;
+
+// Runs `job` on pages of `layout` at `dotsPerInch` and writes the pages to `path` as a PDF file,
+// atomically: on failure nothing is written and an existing file at `path` is left as it was.
+// REQUIRES: a QGuiApplication exists (the fonts).
+[[nodiscard]] PrintStatus printToPdf(const std::filesystem::path& path, const PrintJob& job,
+                                     const QPageLayout& layout, int dotsPerInch);
 
 // Lays `source` out as the print command does on pages of `layout` at `dotsPerInch` and writes them to
 // `path` as a PDF file. The file is written atomically: on failure nothing is written and an existing

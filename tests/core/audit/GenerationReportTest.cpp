@@ -170,5 +170,58 @@ TEST(GenerationReport, ShowsUnassignedPatientsAndKeepsControlCharactersOffTheirO
               std::string::npos);
 }
 
+// The lines a report of a test list or of a design with codes adds, in the places where they stand; every
+// other line is today's.
+TEST(GenerationReport, ATestListWithCodesAddsItsStatusSeedsCodeRuleAndFilesWhereTheyBelong) {
+    auto record = test::singleRecord();
+    record.design.randomisationCodes = true;
+    record.design.codePrefix = CodePrefix::Text;
+    record.design.codePrefixText = "KN";
+    record.test = TestListRecord{1413829445, "TEST \x96 nicht zur Randomisierung von Patienten", false};
+    const std::vector<WrittenFile> files = {{"ReportFormList", "/x/liste.txt", std::string(64, 'c')},
+                                            {"ReportFormUnblindingKey", "/x/key.csv", std::string(64, 'd')}};
+    const std::string mark = "TEST \xE2\x80\x93 nicht zur Randomisierung von Patienten";
+    std::string expected = generationReport(test::singleRecord(), facts(), makeFormLang());
+    const auto insertAfter = [&](const std::string& line, const std::string& lines) {
+        const auto at = expected.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        expected.insert(at + line.size(), lines);
+    };
+    expected.replace(0, expected.find('\n'), mark + ": Kelvaron-Generierungsbericht");
+    insertAfter("Selbsttest: bestanden\n", "Status: " + mark + "\n");
+    insertAfter("Seed ausgeben: ja\n", "Randomisierungscodes: ja\n"
+                                       "Offene Studie (Arme in der Zentrumsliste): nein\n"
+                                       "Pr\xC3\xA4"
+                                       "fix der Codes: TEST- KN\n"
+                                       "Zeichen je Code: 6\n");
+    insertAfter(
+        "Seed der Studie: 17\n",
+        "Seed der Testliste: 1413829445\n"
+        "Seed der Codes: 522207027 (1413829445 XOR 0x4B656C76)\n"
+        "Zeichenvorrat der Codes: 34679ACDEFGHJKMNPQRTUVWXY\n"
+        "Regel der Codes: je Listenplatz in Listenreihenfolge jedes Zeichen mit DrawIndex(25) aus dem "
+        "Generator ab dem Seed der Codes; ein schon vergebener Code wird neu gezogen\n");
+    expected.append("Erzeugte Form: Randomisierungsliste (Export)\nDatei: /x/liste.txt\nSHA-256 der Datei: " +
+                    std::string(64, 'c') +
+                    "\nErzeugte Form: Entblindungsschl\xC3\xBCssel\nDatei: /x/key.csv\n" +
+                    "SHA-256 der Datei: " + std::string(64, 'd') + "\n");
+    EXPECT_EQ(generationReport(record, facts(), makeFormLang(), files), expected);
+    // A design without codes whose list is no test list gets today's report, whatever files are given.
+    EXPECT_EQ(generationReport(test::singleRecord(), facts(), makeFormLang(), files),
+              generationReport(test::singleRecord(), facts(), makeFormLang()));
+}
+
+TEST(GenerationReport, ATestListOfADesignOfOneListSaysSo) {
+    auto record = test::singleRecord();
+    record.test = TestListRecord{1413829445, "TEST", true};
+    const auto report = generationReport(record, facts(), makeFormLang());
+    EXPECT_NE(
+        report.find("\nSeed der Studie: 17\nSeed der Testliste: 1413829445\nTestliste wie "
+                    "Randomisierungsliste (das Design l\xC3\xA4\xC3\x9Ft nur eine Liste zu): ja\nListe: "),
+        std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("Seed der Codes"), std::string::npos);
+}
+
 } // namespace
 } // namespace kelvaron

@@ -50,6 +50,24 @@ TEST(ListCsv, GivesAnUnassignedPositionArmZeroWithoutDescriptionAndAPositionPast
                                                              ",,3,2,\"Verum, 10 mg\",,,\r\n");
 }
 
+TEST(ListCsv, TheCodeAndATestListsMarkEndEveryRowAfterTodaysColumns) {
+    auto record = test::singleRecord();
+    record.test = TestListRecord{1, "TEST, nicht zur Randomisierung", false};
+    const RandomisationNumbers codes = [](std::size_t list, std::size_t position) {
+        return "C" + std::to_string(list) + "-" + std::to_string(position);
+    };
+    const std::string mark = ",\"TEST, nicht zur Randomisierung\"\r\n";
+    EXPECT_EQ(listCsv(record, codes),
+              std::string(kListCsvHeader) + ",code,test_list\r\n" + ",,1,2,\"Verum, 10 mg\",1,3,1,C0-0" +
+                  mark + ",,2,1,Placebo,1,3,2,C0-1" + mark + ",,3,2,\"Verum, 10 mg\",1,3,3,C0-2" + mark +
+                  ",,4,2,\"Verum, 10 mg\",2,3,1,C0-3" + mark + ",,5,2,\"Verum, 10 mg\",2,3,2,C0-4" + mark +
+                  ",,6,1,Placebo,2,3,3,C0-5" + mark);
+    // Codes alone: the code column is the last; the second list's positions count from 0 again.
+    const std::string perCenter = listCsv(test::perCenterRecord(), codes);
+    EXPECT_TRUE(perCenter.starts_with(std::string(kListCsvHeader) + ",code\r\n")) << perCenter;
+    EXPECT_NE(perCenter.find(",1,4,4,C1-3\r\n"), std::string::npos) << perCenter;
+}
+
 struct Quoting {
     const char* field;
     const char* written;

@@ -362,6 +362,10 @@ TEST_F(PrintCommand, UsageErrors) {
         {"examples/studie-x.kvd", "--pdf", "x.pdf", "-o", "y.txt"},
         {"examples/studie-x.kvd", "--pdf", "x.pdf", "--answer", "vielleicht"},
         {"examples/studie-x.kvd", "examples/multicenter.kvd", "--pdf", "x.pdf"},
+        // One form at a time.
+        {"examples/multicenter-codes.kvd", "--pdf", "x.pdf", "--cards", "--site-copy"},
+        {"examples/multicenter-codes.kvd", "--pdf", "x.pdf", "--unblinding-key", "--cards"},
+        {"examples/multicenter-codes.kvd", "--pdf", "x.pdf", "--site-copy", "--site-copy"},
     };
     for (const auto& args : cases) {
         const CliRun run = runPrint(args);
