@@ -57,12 +57,18 @@ TEST_F(CodeExportTest, EveryFormWithCodesIsTheToolsFileAndShowsItsProgress) {
     const ProgressWatch watch;
 
     exportEveryCodeForm();
+    // The list's CSV table of a design with codes has their column, as the tool's has.
+    files.exportTypes.push_back(ExportType::Csv);
+    files.choices.push_back(file("liste.csv"));
+    click("BitBtnExport");
 
     EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().front();
     const ShownProgress exporting{QStringLiteral("Die Liste wird exportiert …"), true, true};
-    EXPECT_EQ(watch.shown, std::vector<ShownProgress>(4, exporting));
+    EXPECT_EQ(watch.shown, std::vector<ShownProgress>(5, exporting));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    std::vector<std::string> args{"generate", kCodes.string(), "-o", file("tool-liste.txt").string()};
+    std::vector<std::string> args{"generate", kCodes.string(),
+                                  "-o",       file("tool-liste.txt").string(),
+                                  "--csv",    file("tool-liste.csv").string()};
     for (const auto& form : kCodeForms) {
         args.push_back(form.toolOption);
         args.push_back(file((std::string("tool-") + form.name).c_str()).string());
@@ -75,6 +81,8 @@ TEST_F(CodeExportTest, EveryFormWithCodesIsTheToolsFileAndShowsItsProgress) {
         EXPECT_FALSE(written.empty()) << form.name;
         EXPECT_EQ(written, readBytes(file((std::string("tool-") + form.name).c_str()))) << form.name;
     }
+    EXPECT_EQ(readBytes(file("liste.csv")), readBytes(file("tool-liste.csv")));
+    EXPECT_NE(readBytes(file("liste.csv")).find(",code\r\n"), std::string::npos);
     EXPECT_TRUE(readBytes(file("zentrumsliste.txt"))
                     .starts_with("Multizentrische Studie Beispiel - Zentrumsliste\r\n"))
         << readBytes(file("zentrumsliste.txt")).substr(0, 80);

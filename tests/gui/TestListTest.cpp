@@ -118,6 +118,8 @@ TEST_F(TestListTest, EveryFormOfTheShownTestListIsTheToolsTestListWithItsMark) {
 
     EXPECT_TRUE(readBytes(file("liste.txt")).starts_with(gui::coreText(kMark)));
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(kMark));
+    EXPECT_TRUE(readBytes(file("zentrumsliste.txt")).starts_with(kMark.toStdString()));
+    EXPECT_NE(readBytes(file("bericht.txt")).find(kMark.toStdString()), std::string::npos);
     // The report is the test list's: it names the digest of the test list as exported.
     EXPECT_NE(readBytes(file("bericht.txt")).find(Sha256::hexOf(readBytes(file("liste.txt")))),
               std::string::npos);

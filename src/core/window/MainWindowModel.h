@@ -24,8 +24,7 @@
 namespace kelvaron {
 
 class Clock;
-struct AuditFileRequest;
-struct CodeFileRequest;
+struct GenerationFileRequest;
 struct ExportChoice;
 class FileChooser;
 class Progress;
@@ -330,12 +329,9 @@ private:
     void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
-    // Makes the report and tables `request` asks for of the generation in the view, then writes them;
-    // false, with the message why, when any is refused or cannot be written.
-    bool writeAuditFiles(const AuditFileRequest& request, Progress* progress);
-    // The same for the forms with randomisation codes; refused, with the message why, for a generation
-    // without codes.
-    bool writeCodeFiles(const CodeFileRequest& request, Progress* progress);
+    // Makes the report, tables and forms with codes `request` asks for of the generation in the view, then
+    // writes them; false, with the message why, when any is refused or cannot be written.
+    bool writeGenerationFiles(const GenerationFileRequest& request, Progress* progress);
     // The site copy's texts in the interface's language.
     [[nodiscard]] SiteCopyTexts siteCopyTexts() const;
 
