@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package given as the argument with lintian (no error allowed), installs it on this
-# machine (as root), checks the installed tool,
+# machine (as root), checks the installed tool and its qualification (kelvaron-cli validate),
 # the design file type and the start-up of the installed program under a virtual display, then purges
 # the package and checks that nothing of it is left.
 set -euo pipefail
@@ -45,6 +45,16 @@ grep -q "Studie X" "$scratch/list.txt" || fail "generate printed no list"
 # print runs in its own program beside the tool's file.
 kelvaron-cli print /usr/share/kelvaron/examples/multicenter.kvd --pdf "$scratch/list.pdf"
 [ "$(head -c 5 "$scratch/list.pdf")" = "%PDF-" ] || fail "print wrote no PDF file"
+
+# The installation's qualification: every installed file against the package's manifest, the program's
+# integrity check, the reference values and designs. Every test must run and pass (exit status 0).
+(cd /usr && sha256sum --check --quiet lib/kelvaron/kelvaron-files.sha256) || fail "the manifest does not match"
+mkdir "$scratch/qualification"
+kelvaron-cli validate --out "$scratch/qualification" || fail "kelvaron-cli validate did not qualify the installation"
+grep -q '^Result: QUALIFIED' "$scratch/qualification"/kelvaron-qualification-*.txt ||
+    fail "the qualification report does not say QUALIFIED"
+[ "$(head -c 5 "$scratch/qualification"/kelvaron-qualification-*.pdf)" = "%PDF-" ] ||
+    fail "validate wrote no PDF report"
 
 printf '[Design]\n' > "$scratch/x.kvd"
 filetype=$(xdg-mime query filetype "$scratch/x.kvd")

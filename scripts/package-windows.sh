@@ -31,7 +31,7 @@ programs=$KELVARON_WINDOWS_PROGRAM_DIR
 
 # Every file the packages must hold, relative to the installation folder. The window's files are required
 # whenever the build has the window (KELVARON_BUILD_GUI); a tool-only build packages the tool alone.
-required=(kelvaron-cli.exe KelvaronLang.ini kelvaron-manual.html lang/de/KelvaronLang.ini lang/en/KelvaronLang.ini
+required=(kelvaron-cli.exe validation/studie-x/expected.sha256 KelvaronLang.ini kelvaron-manual.html lang/de/KelvaronLang.ini lang/en/KelvaronLang.ini
     LICENSE.txt THIRD-PARTY-NOTICES.txt)
 for example in examples/*.kvd; do
     required+=("$example")
@@ -69,6 +69,8 @@ mkdir -p "$stage/lang" "$stage/examples"
 cp -r lang/. "$stage/lang/"
 cp docs/manual/kelvaron-manual.html "$stage/"
 cp examples/*.kvd "$stage/examples/"
+# The reference designs of `kelvaron-cli validate`, byte for byte: their digests are of these bytes.
+cp -r validation "$stage/validation"
 sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"
 sed 's/$/\r/' packaging/windows/THIRD-PARTY-NOTICES.txt > "$stage/THIRD-PARTY-NOTICES.txt"
 
@@ -89,6 +91,9 @@ find "$stage" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-ming
 if [ -f "$stage/kelvaron.exe" ]; then
     cmake -DPROGRAM="$stage/kelvaron.exe" -DDIGEST_FILE="$stage/kelvaron.sha256" -P src/app/WriteDigest.cmake
 fi
+# Last, the manifest of every file of the stage, stripped as packaged, which `kelvaron-cli validate`
+# checks the installation with.
+cmake -DPREFIX="$stage" -DMANIFEST="$stage/kelvaron-files.sha256" -P packaging/WriteManifest.cmake
 
 # Every DLL a program or DLL loads that comes from the cross compiler or from Qt must be in the package;
 # the others are Windows' own.

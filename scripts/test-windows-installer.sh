@@ -4,9 +4,10 @@
 # administrator): the silent installation (/S), made twice as an update over itself, holds exactly the
 # files of the portable zip; the installed kelvaron-cli.exe passes its self-test and gives the bundled
 # examples' lists byte for byte as the Linux tool does; with the window, the Start-menu entry exists,
-# .kvd files open in kelvaron.exe and the installed kelvaron-cli.exe prints through kelvaron-print.exe and
-# the installed Qt, and (for the current user) the installed kelvaron.exe starts on an Xvfb screen, passes
-# its start-up checks, generates the bundled example's list and exports it as the Linux tool does
+# .kvd files open in kelvaron.exe, the installed kelvaron-cli.exe prints through kelvaron-print.exe and
+# the installed Qt and qualifies the installation (validate), and (for the current user) the installed
+# kelvaron.exe starts on an Xvfb screen, passes its start-up checks, generates the bundled example's list
+# and exports it as the Linux tool does
 # (scripts/test-windows-window.sh --window-only); the uninstaller leaves no file and no registry key
 # behind, but its own temporary copy, which Windows deletes at its next start, and what running the window
 # added to the user's and the system's settings.
@@ -137,6 +138,15 @@ check_installation() {
             fail "$mode: the installed kelvaron-cli.exe did not print"
         [ "$(head -c 5 "$work/windows/list.pdf")" = "%PDF-" ] || fail "$mode: print wrote no PDF file"
         rm "$work/windows/list.pdf"
+        # The installation's qualification: every installed file against the package's manifest, the
+        # program's integrity check, the reference values and designs; every test must run and pass.
+        mkdir -p "$work/windows/qualification"
+        xvfb-run -a wine "$cli" validate --out "$(windows_path "$work/windows/qualification")" \
+            >"$work/windows/validate.out" 2>&1 ||
+            fail "$mode: the installed kelvaron-cli.exe does not qualify: $(tr -d '\r' <"$work/windows/validate.out")"
+        [ "$(head -c 5 "$work/windows/qualification"/kelvaron-qualification-*.pdf)" = "%PDF-" ] ||
+            fail "$mode: validate wrote no PDF report"
+        rm -r "$work/windows/qualification"
         if [ "$window" = yes ]; then
             wineserver --wait
             snapshot >"$work/before-window-$mode"

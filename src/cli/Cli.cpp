@@ -2,6 +2,8 @@
 
 #include "cli/GenerateCommand.h"
 #include "cli/StrataCommand.h"
+#include "cli/ThisProcess.h"
+#include "cli/ValidateCommand.h"
 #include "cli/VerifyCommand.h"
 #include "core/engine/SeedProposal.h"
 #include "core/platform/SystemClock.h"
@@ -24,6 +26,7 @@ Commands:
   print       print the list of a design (or its site copy, unblinding key, envelope cards) to a PDF file
   strata      list the strata of a design in order, with their seeds and lengths
   selftest    run the ten self-test passes of the random generator
+  validate    qualify this installation and write the qualification report
   propose-seed  print a seed proposed from the clock
 
 --version prints the program's name, version and the SHA-256 of the program file.
@@ -124,6 +127,25 @@ constexpr std::string_view kProposeSeedHelp = R"(Usage: kelvaron-cli propose-see
 Prints a seed proposed from the calendar clock, as the "erzeugen" button does.
 )";
 
+constexpr std::string_view kValidateHelp = R"(Usage: kelvaron-cli validate [--out DIR]
+
+Qualifies this copy of the program and writes the qualification report kelvaron-qualification-<date and
+time>.txt, and as .pdf through kelvaron-print, into DIR (default: the current folder). Installation qualification: every installed file
+against the SHA-256 of the manifest kelvaron-files.sha256 beside the program, the window program's
+integrity check, and the versions of the program, its runtime and the operating system. Operational
+qualification: the generator's reference values and self-test, the page model of the printed list, the
+example lists, the reference designs installed with the program (each generated with its report and
+tables and compared by SHA-256, its list accepted by verify and a changed copy rejected), and a save
+interrupted before its file replaced the old one. The reference designs run with the built-in German
+texts, whatever language file is installed. See docs/validation.md.
+
+  --out DIR   the folder for the report
+
+Exit status: 0 every test ran and passed; 1 a test failed (named on standard output); 2 usage error, or
+the report or its PDF could not be written; 3 no test failed, but a test could not run here (for example, no
+manifest in a build tree): the copy is not qualified.
+)";
+
 // Prints the outcome of each pass as the dialog shows it: its OK text or its error note.
 class PrintingSelftestView : public SelftestView {
 public:
@@ -208,6 +230,16 @@ int runCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         if (!options)
             return kExitUsage;
         return runStrata(*options, languageDir, out, err);
+    }
+    if (command == "validate") {
+        if (wantsHelp(rest)) {
+            out << kValidateHelp;
+            return 0;
+        }
+        const auto options = parseValidateOptions(rest, err);
+        if (!options)
+            return kExitUsage;
+        return runValidate(*options, installedPlaces(runningProgramFile()), out, err);
     }
     if (command == "print") {
         if (!print)

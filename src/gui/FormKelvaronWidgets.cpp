@@ -344,8 +344,11 @@ void buildInfoPage(QWidget* page, FormKelvaronWidgets& w, const QPixmap& logo) {
     layout->addLayout(program, 3, 1);
     layout->addWidget(w.imageLogo2 = picture(page, "ImageLogo2", logo), 0, 2, 4, 1,
                       Qt::AlignRight | Qt::AlignTop);
-    layout->addWidget(w.bitBtnSelftest = make<QPushButton>(page, "BitBtnSelftest"), 4, 0, 1, 3,
-                      Qt::AlignLeft | Qt::AlignBottom);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.bitBtnSelftest = make<QPushButton>(page, "BitBtnSelftest"));
+    buttons->addWidget(w.bitBtnValidate = make<QPushButton>(page, "BitBtnValidate"));
+    buttons->addStretch();
+    layout->addLayout(buttons, 4, 0, 1, 3, Qt::AlignBottom);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
     layout->setHorizontalSpacing(16);

@@ -88,6 +88,7 @@ struct FormKelvaronWidgets {
     QLabel* labelVersion = nullptr;        // the program's version, not translated
     ClickableLabel* labelManual = nullptr; // opens the manual, as F1 does
     QPushButton* bitBtnSelftest = nullptr;
+    QPushButton* bitBtnValidate = nullptr; // runs kelvaron-cli validate
 
     QPushButton* bitBtnBack = nullptr;
     QPushButton* bitBtnNext = nullptr;

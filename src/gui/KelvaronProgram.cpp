@@ -8,9 +8,15 @@
 #include "core/text/PathText.h"
 #include "gui/QtPath.h"
 #include "gui/QtText.h"
+#include "gui/WaitCursor.h"
 #include "gui/startup/WebAddress.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 namespace kelvaron::gui {
@@ -29,6 +35,8 @@ KelvaronProgram::KelvaronProgram(const ProgramEnvironment& environment)
     QObject::connect(&window_, &TFormKelvaron::startupChecksDue, &window_, [this] { runStartupChecks(); });
     QObject::connect(&window_, &TFormKelvaron::selftestRequested, &window_,
                      [this] { BitBtnSelftestClick(); });
+    QObject::connect(&window_, &TFormKelvaron::validationRequested, &window_,
+                     [this] { BitBtnValidateClick(); });
     QObject::connect(&window_, &TFormKelvaron::webAddressClicked, &window_, &openWebAddress);
     QObject::connect(&window_, &TFormKelvaron::manualRequested, &window_, [this] { openManual(); });
 }
@@ -56,6 +64,30 @@ void KelvaronProgram::runStartupChecks() {
 
 void KelvaronProgram::BitBtnSelftestClick() {
     static_cast<void>(formSelftest_.showModal());
+}
+
+void KelvaronProgram::BitBtnValidateClick() {
+    const auto* button = window_.findChild<QPushButton*>(QStringLiteral("BitBtnValidate"));
+    const QString folder = QFileDialog::getExistingDirectory(
+        &window_, button ? button->text().remove(QLatin1Char('&')) : QString());
+    if (folder.isEmpty())
+        return;
+    // The tool beside the program, with the program's own suffix (".exe" on Windows).
+    const QString suffix = QFileInfo(QCoreApplication::applicationFilePath()).suffix();
+    QProcess tool;
+    tool.setProgram(qtPath(environment_.programDir) + QStringLiteral("/kelvaron-cli") +
+                    (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+    tool.setArguments({QStringLiteral("validate"), QStringLiteral("--out"), folder});
+    QString summary;
+    {
+        const WaitCursor wait;
+        tool.start();
+        if (tool.waitForStarted(-1) && tool.waitForFinished(-1))
+            summary = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+        else
+            summary = tool.program() + QStringLiteral(": ") + tool.errorString();
+    }
+    QMessageBox::information(&window_, qtText(fixed::kBoxTitle), summary);
 }
 
 void KelvaronProgram::openManual() {

@@ -44,6 +44,9 @@ private:
     void runStartupChecks();
     // "Selbsttest" on the information page: the dialog's result is not used.
     void BitBtnSelftestClick();
+    // "Validierung ausführen": kelvaron-cli validate beside the program writes its report into a chosen
+    // folder; the tool's summary is shown.
+    void BitBtnValidateClick();
     // F1: the manual installed beside the program, in a window of its own; a missing manual is named in a
     // message.
     void openManual();

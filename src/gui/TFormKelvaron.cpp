@@ -213,6 +213,7 @@ void TFormKelvaron::connectCommands() {
     connect(w_.bitBtnClipboard, &QPushButton::clicked, this, &TFormKelvaron::BitBtnClipboardClick);
     connect(w_.bitBtnPrint, &QPushButton::clicked, this, &TFormKelvaron::BitBtnPrintClick);
     connect(w_.bitBtnSelftest, &QPushButton::clicked, this, &TFormKelvaron::selftestRequested);
+    connect(w_.bitBtnValidate, &QPushButton::clicked, this, &TFormKelvaron::validationRequested);
     connect(w_.labelWWW, &ClickableLabel::clicked, this,
             [this] { emit webAddressClicked(w_.labelWWW->text()); });
     connect(w_.bitBtnLoad, &QPushButton::clicked, this, &TFormKelvaron::BitBtnLoadClick);

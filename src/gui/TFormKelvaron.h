@@ -67,6 +67,8 @@ signals:
     void manualRequested();
     // "Selbsttest" was pressed.
     void selftestRequested();
+    // "Validierung ausführen" was pressed.
+    void validationRequested();
     // The web address label was clicked; `address` is its caption.
     void webAddressClicked(const QString& address);
 

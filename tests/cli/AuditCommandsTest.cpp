@@ -256,6 +256,23 @@ TEST(Verify, TheCsvTableOfADesignWithCodesIsComparedWithItsCodes) {
                               "\nfound:    " + rows[2].substr(0, rows[2].rfind(',') + 1) + other + "\n");
 }
 
+TEST(AuditCommands, ACsvTableWhoseCodesCannotBeDrawnIsRefusedAndNothingIsWritten) {
+    test::ScratchFolder dir;
+    std::string design = test::readBytes("examples/multicenter-codes.kvd");
+    design.replace(design.find("CodePraefix=2\r\nCodePraefixText="), 31,
+                   "CodePraefix=1\r\nCodePraefixText=K N");
+    const auto kvd = dir.write("studie.kvd", design);
+    const auto result = run({"generate", kvd.string(), "-o", (dir / "liste.txt").string(), "--csv",
+                             (dir / "liste.csv").string(), "--report", (dir / "bericht.txt").string()});
+    EXPECT_EQ(result.exitCode, kExitUsage);
+    EXPECT_TRUE(result.err.starts_with("Es wurde nichts geschrieben: Das Pr\xC3\xA4"
+                                       "fix der Randomisierungscodes"))
+        << result.err;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"studie.kvd"});
+    // The list alone needs no codes.
+    EXPECT_EQ(run({"generate", kvd.string(), "-o", (dir / "liste.txt").string()}).exitCode, kExitGenerated);
+}
+
 TEST(Verify, ATestListIsConfirmedWithTestAndNeverAsTheRealList) {
     const CodesRun test(true);
     for (const char* file : {"liste.txt", "liste.csv"}) {

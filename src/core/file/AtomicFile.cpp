@@ -83,6 +83,11 @@ WriteFileStatus AtomicFileWriter::commit() {
         fail(WriteFileStatus::CannotWrite);
         return *failure_;
     }
+    if (interruptBeforeReplace_) {
+        temporary_.clear();
+        failure_ = WriteFileStatus::CannotReplace;
+        return *failure_;
+    }
     if (!calls::replace(temporary_, target_)) {
         fail(WriteFileStatus::CannotReplace);
         return *failure_;

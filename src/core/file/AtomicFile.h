@@ -40,6 +40,10 @@ public:
     WriteFileStatus commit();
     // Everything written is dropped and the target stays as it was; commit() then reports CannotWrite.
     void abandon();
+    // For the validation's check of an interrupted save: the next commit stops where a process killed at
+    // that moment would, with the temporary file flushed and closed but not yet renamed over the target.
+    // It reports CannotReplace and leaves the temporary file behind, as the killed process would.
+    void interruptBeforeReplace() { interruptBeforeReplace_ = true; }
 
 private:
     void fail(WriteFileStatus status);
@@ -49,6 +53,7 @@ private:
     std::filesystem::path temporary_;
     std::intptr_t handle_ = -1; // the temporary file's, as FileSystemCalls gives it
     std::optional<WriteFileStatus> failure_;
+    bool interruptBeforeReplace_ = false;
 };
 
 // Writes `bytes` as one piece through an AtomicFileWriter.

@@ -225,6 +225,7 @@ void addInfoPage(FormTable& form) {
                                label("LabelWWW", "https://kelvaron.example"),
                                label("LabelManual", "Handbuch (F1)"),
                                bitBtn("BitBtnSelftest", "Selbsttest"),
+                               bitBtn("BitBtnValidate", "Validierung ausführen"),
                            });
 }
 

@@ -32,10 +32,11 @@ TEST_F(ProgramTest, WithTheEnglishLanguageFileEveryFormAndEveryDerivedTextIsEngl
               QStringLiteral("The size of each block is chosen by the random generator"));
     EXPECT_TRUE(
         get<QPlainTextEdit>("Memo1").toPlainText().startsWith(QStringLiteral("With a given start value")));
-    const std::array<std::pair<const char*, const char*>, 8> buttons = {{
+    const std::array<std::pair<const char*, const char*>, 9> buttons = {{
         {"BitBtnStart", "&Generate"},
         {"ButtonZZ", "Create"},
         {"BitBtnSelftest", "Self-test"},
+        {"BitBtnValidate", "Run validation"},
         {"BitBtnBack", "&Back"},
         {"BitBtnNext", "&Next"},
         {"BitBtnLoad", "Open study design"},

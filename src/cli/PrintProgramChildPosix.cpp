@@ -1,0 +1,31 @@
+#include "cli/CliCommon.h"
+#include "cli/PrintProgramChild.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace kelvaron::cli {
+
+int runPrintProgramAndWait(const std::filesystem::path& program, std::span<const std::string> args,
+                           std::ostream& out, std::ostream& err) {
+    std::vector<std::string> words{"kelvaron-print"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    out.flush();
+    err.flush();
+    pid_t child = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return printNotAvailable(err);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : printNotAvailable(err);
+}
+
+} // namespace kelvaron::cli
