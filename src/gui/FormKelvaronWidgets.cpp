@@ -264,7 +264,7 @@ void buildRandomGeneratorPage(QWidget* page, FormKelvaronWidgets& w) {
     auto* length = new QHBoxLayout;
     w.spinEditCodeLength = make<QSpinBox>(page, "SpinEditCodeLength");
     w.spinEditCodeLength->setRange(limits::kMinCodeLength, limits::kMaxCodeLength);
-    length->addWidget(labelFor(page, "LabelCodeLength", w.spinEditCodeLength));
+    length->addWidget(w.labelCodeLength = labelFor(page, "LabelCodeLength", w.spinEditCodeLength));
     length->addWidget(w.spinEditCodeLength);
     length->addSpacing(12);
     length->addWidget(w.checkBoxOpenLabel = make<QCheckBox>(page, "CheckBoxOpenLabel"));
@@ -272,16 +272,34 @@ void buildRandomGeneratorPage(QWidget* page, FormKelvaronWidgets& w) {
     layout->addLayout(length);
 }
 
+// The mark shown above a test list: bold and red, so that it is never taken for the real list.
+QLabel* testListMark(QWidget* page) {
+    auto* label = make<QLabel>(page, "LabelTestListShown");
+    label->setTextFormat(Qt::PlainText);
+    QFont markFont = label->font();
+    markFont.setBold(true);
+    label->setFont(markFont);
+    QPalette markPalette = label->palette();
+    markPalette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(markPalette);
+    label->hide();
+    return label;
+}
+
 void buildListPage(QWidget* page, FormKelvaronWidgets& w) {
     auto* layout = new QHBoxLayout(page);
+    auto* shown = new QVBoxLayout;
+    shown->addWidget(w.labelTestListShown = testListMark(page));
     w.richEditList = make<ListView>(page, "RichEditList");
     w.richEditList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont listFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     listFont.setPixelSize(13);
     w.richEditList->setFont(listFont);
-    layout->addWidget(w.richEditList, 1);
+    shown->addWidget(w.richEditList, 1);
+    layout->addLayout(shown, 1);
     auto* commands = new QVBoxLayout;
     commands->addWidget(w.bitBtnStart = make<QPushButton>(page, "BitBtnStart"));
+    commands->addWidget(w.bitBtnTestList = make<QPushButton>(page, "BitBtnTestList"));
     commands->addWidget(w.checkBoxBlocks = make<QCheckBox>(page, "CheckBoxBlocks"));
     commands->addWidget(w.checkBoxSeed = make<QCheckBox>(page, "CheckBoxSeed"));
     commands->addStretch();

@@ -66,10 +66,14 @@ struct FormKelvaronWidgets {
     QRadioButton* radioButtonPrefixText = nullptr;
     QLineEdit* editCodePrefix = nullptr;
     QRadioButton* radioButtonPrefixCenter = nullptr;
+    QLabel* labelCodeLength = nullptr;
     QSpinBox* spinEditCodeLength = nullptr;
     QCheckBox* checkBoxOpenLabel = nullptr;
 
     QPushButton* bitBtnStart = nullptr;
+    QPushButton* bitBtnTestList = nullptr;
+    // Above the list view while it holds a test list: the test list's mark, in red.
+    QLabel* labelTestListShown = nullptr;
     QCheckBox* checkBoxBlocks = nullptr;
     QCheckBox* checkBoxSeed = nullptr;
     ListView* richEditList = nullptr;

@@ -32,9 +32,26 @@ struct Chosen {
     int filter = 0; // the index of the name filter chosen
 };
 
-// The default suffix that goes with each export filter: the text file, the CSV table, the REDCap table.
+// The export dialog's filters, in the order of ExportType: the text file, the CSV table, the REDCap table,
+// then the forms with codes, whose names the language gives.
+QStringList exportFilters(const FileDialogTexts& texts) {
+    const auto named = [](const std::string& name, const char* pattern) {
+        return qtText(name) + QLatin1String(pattern);
+    };
+    return {qtText(fixed::kTextFileFilter),
+            qtText(fixed::kCsvFileFilter),
+            qtText(fixed::kRedcapFileFilter),
+            named(texts.siteCopyFilter, " (*.txt)"),
+            named(texts.siteCopyCsvFilter, " (*.csv)"),
+            named(texts.unblindingKeyFilter, " (*.csv)"),
+            named(texts.redcapBlindedFilter, " (*.csv)")};
+}
+
+// The default suffix that goes with each export filter.
 const QStringList& exportSuffixes() {
-    static const QStringList suffixes{QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("csv")};
+    static const QStringList suffixes{QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("csv"),
+                                      QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("csv"),
+                                      QStringLiteral("csv")};
     return suffixes;
 }
 
@@ -78,7 +95,10 @@ std::optional<std::filesystem::path> choosePath(const DialogSettings& settings, 
 
 QtFileChooser::QtFileChooser() {
     const FormTable formLang = makeFormLang();
-    texts_ = {formLang.captionOf("ExportDialogTitle"), formLang.captionOf("AllFilesFilter")};
+    texts_ = {
+        formLang.captionOf("ExportDialogTitle"),         formLang.captionOf("AllFilesFilter"),
+        formLang.captionOf("ExportSiteCopyFilter"),      formLang.captionOf("ExportSiteCopyCsvFilter"),
+        formLang.captionOf("ExportUnblindingKeyFilter"), formLang.captionOf("ExportRedcapBlindedFilter")};
 }
 
 std::optional<std::filesystem::path>
@@ -91,6 +111,10 @@ QtFileChooser::chooseDesign(std::string_view title, QFileDialog::AcceptMode mode
     return path;
 }
 
+void QtFileChooser::designOpened(const std::filesystem::path& path) {
+    designFolder_ = QFileInfo(qtPath(path)).absolutePath();
+}
+
 std::optional<std::filesystem::path> QtFileChooser::openDesign(std::string_view title) {
     return chooseDesign(title, QFileDialog::AcceptOpen, openDesignName_);
 }
@@ -100,19 +124,14 @@ std::optional<std::filesystem::path> QtFileChooser::saveDesign(std::string_view 
 }
 
 std::optional<ExportChoice> QtFileChooser::exportList() {
-    constexpr ExportType kTypes[] = {ExportType::Text, ExportType::Csv, ExportType::Redcap};
-    const auto chosen = choose(
-        {qtText(texts_.exportTitle),
-         {qtText(fixed::kTextFileFilter), qtText(fixed::kCsvFileFilter), qtText(fixed::kRedcapFileFilter)},
-         QStringLiteral("txt"),
-         QFileDialog::AcceptSave,
-         exportFilter_,
-         designFolder_},
-        exportName_, &exportSuffixes());
+    const QStringList filters = exportFilters(texts_);
+    const auto chosen = choose({qtText(texts_.exportTitle), filters, QStringLiteral("txt"),
+                                QFileDialog::AcceptSave, exportFilter_, designFolder_},
+                               exportName_, &exportSuffixes());
     if (!chosen)
         return std::nullopt;
     const ExportType filterType =
-        chosen->filter > 0 && chosen->filter < 3 ? kTypes[chosen->filter] : ExportType::Text;
+        chosen->filter > 0 && chosen->filter < filters.size() ? ExportType{chosen->filter} : ExportType::Text;
     const ExportType type = exportTypeOf(filterType, chosen->path);
     // The next export dialog offers this name with the filter of the type it was written as.
     exportFilter_ = static_cast<int>(type);

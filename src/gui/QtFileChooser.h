@@ -14,6 +14,7 @@ public:
     // The dialogs start with the catalogue's German texts.
     QtFileChooser();
     void setDialogTexts(const FileDialogTexts& texts) override { texts_ = texts; }
+    void designOpened(const std::filesystem::path& path) override;
     std::optional<std::filesystem::path> openDesign(std::string_view title) override;
     std::optional<std::filesystem::path> saveDesign(std::string_view title) override;
     std::optional<ExportChoice> exportList() override;

@@ -207,6 +207,7 @@ void TFormKelvaron::connectCommands() {
             [this] { run([this] { model_.BitBtnNextClick(); }); });
     connect(w_.buttonZZ, &QPushButton::clicked, this, [this] { run([this] { model_.ButtonZZClick(); }); });
     connect(w_.bitBtnStart, &QPushButton::clicked, this, &TFormKelvaron::BitBtnStartClick);
+    connect(w_.bitBtnTestList, &QPushButton::clicked, this, &TFormKelvaron::BitBtnTestListClick);
     connect(w_.bitBtnExport, &QPushButton::clicked, this, &TFormKelvaron::BitBtnExportClick);
     connect(w_.bitBtnReport, &QPushButton::clicked, this, &TFormKelvaron::BitBtnReportClick);
     connect(w_.bitBtnClipboard, &QPushButton::clicked, this, &TFormKelvaron::BitBtnClipboardClick);
@@ -245,8 +246,11 @@ void TFormKelvaron::FormShow() {
     emit firstShowing();
     applyFormTexts(*this, formKelvaron_);
     model_.applyTranslation();
-    files_.setDialogTexts(
-        {model_.messages().text("ExportDialogTitle"), model_.messages().text("AllFilesFilter")});
+    const Messages& messages = model_.messages();
+    files_.setDialogTexts({messages.text("ExportDialogTitle"), messages.text("AllFilesFilter"),
+                           messages.text("ExportSiteCopyFilter"), messages.text("ExportSiteCopyCsvFilter"),
+                           messages.text("ExportUnblindingKeyFilter"),
+                           messages.text("ExportRedcapBlindedFilter")});
     w_.labelMinMaxSeed->setText(qtText(model_.derivedTexts().seedRangeLabel));
     run([this] {
         model_.showFirstPage();
@@ -298,19 +302,29 @@ void TFormKelvaron::closeEvent(QCloseEvent* event) {
 }
 
 void TFormKelvaron::BitBtnStartClick() {
+    generateIntoView(&MainWindowModel::BitBtnStartClick);
+}
+
+void TFormKelvaron::BitBtnTestListClick() {
+    generateIntoView(&MainWindowModel::BitBtnTestListClick);
+}
+
+void TFormKelvaron::generateIntoView(GenerationOutcome (MainWindowModel::*generation)()) {
     if (!model_.mayLoseWork(LosingWork::Generate, listViewText(), files_))
         return;
     // A click made while the list is generated reaches a disabled button and is dropped, rather than
     // waiting in the queue to generate the list once more.
     w_.bitBtnStart->setEnabled(false);
+    w_.bitBtnTestList->setEnabled(false);
     w_.richEditList->clear();
     {
         const WaitCursor hourglass;
-        (void)model_.BitBtnStartClick();
+        (void)(model_.*generation)();
         w_.richEditList->setList(std::move(model_.listText));
     }
     QCoreApplication::processEvents();
     w_.bitBtnStart->setEnabled(true);
+    w_.bitBtnTestList->setEnabled(true);
     refreshFromModel();
 }
 
@@ -359,7 +373,10 @@ void TFormKelvaron::BitBtnLoadClick() {
 
 void TFormKelvaron::openDesign(const std::filesystem::path& path) {
     run([this] { model_.leaveCurrentPage(); });
-    run([&] { model_.loadNamedDesign(path); });
+    run([&] {
+        if (model_.loadNamedDesign(path))
+            files_.designOpened(path);
+    });
 }
 
 void TFormKelvaron::BitBtnSaveClick() {

@@ -97,6 +97,10 @@ private:
     // shown. Returns true: the input has been handled.
     bool choosePageByInput(QObject* receiver, QEvent* event);
     void BitBtnStartClick();
+    // "Testliste erzeugen": as "Generieren", with the design's test list.
+    void BitBtnTestListClick();
+    // Generates a list into the list view by `generation`, after the question before an edited list is lost.
+    void generateIntoView(GenerationOutcome (MainWindowModel::*generation)());
     void BitBtnExportClick();
     void BitBtnReportClick();
     void BitBtnClipboardClick();
@@ -117,6 +121,8 @@ private:
     void refreshCenters();
     void refreshStrata();
     void refreshBlocksAndSeed();
+    // The test list's mark above the list view while it holds a test list.
+    void refreshTestListMark();
     void applyFocus();
 
     const FormTable& formKelvaron_;

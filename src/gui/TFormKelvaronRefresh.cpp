@@ -1,5 +1,6 @@
 // Shows the model's state in the widgets. Widgets are only written where they differ from the model, so a
 // field being typed in keeps its cursor, and their change signals are blocked while they are written.
+#include "core/window/CodeFieldUsability.h"
 #include "gui/QtText.h"
 #include "gui/TFormKelvaron.h"
 
@@ -74,7 +75,15 @@ void TFormKelvaron::refreshFromModel() {
     refreshBlocksAndSeed();
     if (model_.takeListViewClearing())
         w_.richEditList->clear();
+    refreshTestListMark();
     applyFocus();
+}
+
+void TFormKelvaron::refreshTestListMark() {
+    const bool testList = model_.showsTestList();
+    if (testList)
+        w_.labelTestListShown->setText(qtText(model_.testListMark()));
+    w_.labelTestListShown->setVisible(testList);
 }
 
 void TFormKelvaron::refreshPages() {
@@ -106,6 +115,12 @@ void TFormKelvaron::refreshDesignFields() {
         w_.spinEditCodeLength->setValue(design.codeLength);
     }
     display(w_.checkBoxOpenLabel, design.openLabel);
+    const CodeFieldUsability usable = codeFieldUsability(design);
+    for (QWidget* option : std::initializer_list<QWidget*>{w_.radioButtonPrefixNone, w_.radioButtonPrefixText,
+                                                           w_.radioButtonPrefixCenter, w_.labelCodeLength,
+                                                           w_.spinEditCodeLength, w_.checkBoxOpenLabel})
+        option->setEnabled(usable.codeOptions);
+    w_.editCodePrefix->setEnabled(usable.editCodePrefix);
 }
 
 void TFormKelvaron::refreshArms() {

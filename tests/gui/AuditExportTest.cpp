@@ -1,5 +1,6 @@
 // The list page's report and tables: "Bericht" and the export dialog's CSV and REDCap types, driven through
 // the widgets; they describe the list as generated, as the tool does.
+#include "ProgressWatch.h"
 #include "WindowFixture.h"
 #include "cli/Cli.h"
 #include "core/engine/ExportText.h"
@@ -7,7 +8,6 @@
 #include "core/text/Sha256.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -105,35 +105,6 @@ TEST_F(AuditExportTest, AListEditedByHandGetsNoReportAndNoTableButItsTextIsExpor
         EXPECT_FALSE(fs::exists(file(name))) << name;
     EXPECT_TRUE(readBytes(file("liste.txt")).ends_with("Notiz"));
 }
-
-// What a progress dialog was like when it appeared.
-struct ShownProgress {
-    QString label;
-    bool hourglass;
-    bool windowModal;
-    bool operator==(const ShownProgress&) const = default;
-};
-
-// Records every progress dialog the application shows.
-class ProgressWatch : public QObject {
-public:
-    ProgressWatch() { qApp->installEventFilter(this); }
-    ~ProgressWatch() override { qApp->removeEventFilter(this); }
-    ProgressWatch(const ProgressWatch&) = delete;
-    ProgressWatch& operator=(const ProgressWatch&) = delete;
-    std::vector<ShownProgress> shown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QProgressDialog*>(watched);
-        if (dialog && event->type() == QEvent::Show) {
-            const QCursor* cursor = QApplication::overrideCursor();
-            shown.push_back({dialog->labelText(), cursor && cursor->shape() == Qt::WaitCursor,
-                             dialog->windowModality() == Qt::WindowModal});
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // A command that runs longer than the delay shows its progress under the hourglass, here at once, and
 // writes the same bytes as without it; the dialog and the hourglass are gone when it is done.

@@ -127,5 +127,15 @@ TEST_F(WindowTest, SavingFromTheDesignPageRunsItsCheckFirst) {
     EXPECT_FALSE(text("EditZZ").isEmpty());
 }
 
+// A design named on the command line tells the file dialogs its folder; one that cannot be opened does not.
+TEST_F(WindowTest, ADesignNamedOnTheCommandLineGivesTheFileDialogsItsFolder) {
+    const auto design = std::filesystem::absolute("../../examples/multicenter.kvd");
+    window->openDesign(file("fehlt.kvd"));
+    prompter.shown.clear();
+    window->openDesign(design);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(files.openedWithoutDialog, std::vector<std::filesystem::path>{design});
+}
+
 } // namespace
 } // namespace kelvaron::test

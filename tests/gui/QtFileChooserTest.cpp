@@ -68,6 +68,14 @@ TEST_F(QtFileChooserTest, AnExtensionThatNamesATypeChoosesItAndTheNextDialogShow
         {"redcap.csv", QStringLiteral("REDCap (*.csv)"), ExportType::Redcap,
          QStringLiteral("REDCap (*.csv)")},
         {"other.dat", QStringLiteral("CSV (*.csv)"), ExportType::Csv, QStringLiteral("CSV (*.csv)")},
+        {"zentrum.txt", QStringLiteral("Zentrumsliste (*.txt)"), ExportType::SiteCopyText,
+         QStringLiteral("Zentrumsliste (*.txt)")},
+        {"zentrum.csv", QStringLiteral("Zentrumsliste (*.txt)"), ExportType::SiteCopyCsv,
+         QStringLiteral("Zentrumsliste CSV (*.csv)")},
+        {"schluessel.csv", QStringLiteral("Entblindungsschlüssel (*.csv)"), ExportType::UnblindingKey,
+         QStringLiteral("Entblindungsschlüssel (*.csv)")},
+        {"blind.csv", QStringLiteral("REDCap, verblindet (*.csv)"), ExportType::RedcapBlinded,
+         QStringLiteral("REDCap, verblindet (*.csv)")},
     };
     for (const auto& [name, filter, expected, nextFilter] : cases) {
         NextDialog dialog(path(name), filter);
@@ -102,6 +110,16 @@ TEST_F(QtFileChooserTest, DialogsWithoutANameOpenInTheFolderOfTheDesign) {
     EXPECT_EQ(opened.opened.folder, designFolder);
 }
 
+// A design named on the command line is opened without the dialog; the dialogs open in its folder all the
+// same.
+TEST_F(QtFileChooserTest, ADesignOpenedWithoutTheDialogGivesTheDialogsItsFolder) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("studie")));
+    files.designOpened(path("studie/x.kvd").toStdString());
+    NextDialog exported(path("studie/liste.txt"));
+    ASSERT_TRUE(files.exportList());
+    EXPECT_EQ(exported.opened.folder, QFileInfo(path("studie")).absoluteFilePath());
+}
+
 // The export dialog's title and the filter of all files come from the catalogue, German until a language
 // file gives others.
 TEST_F(QtFileChooserTest, TheExportTitleAndTheAllFilesFilterFollowTheLanguage) {
@@ -121,6 +139,30 @@ TEST_F(QtFileChooserTest, TheExportTitleAndTheAllFilesFilterFollowTheLanguage) {
     ASSERT_TRUE(files.saveDesign("save"));
     EXPECT_EQ(englishDesign.opened.filters,
               (QStringList{QStringLiteral("Kelvaron Design (*.kvd)"), QStringLiteral("All files (*.*)")}));
+}
+
+// Every form of the list is offered, the forms with codes under names the language gives; the type of each
+// filter is the one of its position, whatever the language calls it.
+TEST_F(QtFileChooserTest, TheExportDialogOffersTheFormsWithCodesInTheLanguage) {
+    NextDialog german(path("liste.txt"));
+    ASSERT_TRUE(files.exportList());
+    EXPECT_EQ(
+        german.opened.filters,
+        (QStringList{QStringLiteral("*.txt"), QStringLiteral("CSV (*.csv)"), QStringLiteral("REDCap (*.csv)"),
+                     QStringLiteral("Zentrumsliste (*.txt)"), QStringLiteral("Zentrumsliste CSV (*.csv)"),
+                     QStringLiteral("Entblindungsschlüssel (*.csv)"),
+                     QStringLiteral("REDCap, verblindet (*.csv)")}));
+
+    files.setDialogTexts({"Export list", "All files (*.*)", "Site copy", "Site copy CSV", "Unblinding key",
+                          "REDCap, blinded"});
+    NextDialog english(path("key.csv"), QStringLiteral("Unblinding key (*.csv)"));
+    const auto choice = files.exportList();
+    EXPECT_EQ(
+        english.opened.filters.mid(3),
+        (QStringList{QStringLiteral("Site copy (*.txt)"), QStringLiteral("Site copy CSV (*.csv)"),
+                     QStringLiteral("Unblinding key (*.csv)"), QStringLiteral("REDCap, blinded (*.csv)")}));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->type, ExportType::UnblindingKey);
 }
 
 } // namespace

@@ -38,8 +38,10 @@ public:
     std::deque<ExportType> exportTypes;
     std::vector<QString> titles; // of every dialog shown
     FileDialogTexts dialogTexts; // as the window last gave them
+    std::vector<std::filesystem::path> openedWithoutDialog;
 
     void setDialogTexts(const FileDialogTexts& texts) override { dialogTexts = texts; }
+    void designOpened(const std::filesystem::path& path) override { openedWithoutDialog.push_back(path); }
 
     std::optional<std::filesystem::path> openDesign(std::string_view title) override {
         return next(gui::qtText(title));

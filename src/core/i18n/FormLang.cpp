@@ -319,6 +319,11 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ReportPdfBlockChart", "Verwendete Blockgrößen und Anzahl der Blöcke", None},
     CatalogueEntry{"ReportPdfBlockSize", "Blockgröße", None},
     CatalogueEntry{"ReportPdfNoPatients", "Keine Patienten", None},
+    // The export dialog's filters of the forms with randomisation codes; the dialog adds the pattern.
+    CatalogueEntry{"ExportSiteCopyFilter", "Zentrumsliste", None},
+    CatalogueEntry{"ExportSiteCopyCsvFilter", "Zentrumsliste CSV", None},
+    CatalogueEntry{"ExportUnblindingKeyFilter", "Entblindungsschlüssel", None},
+    CatalogueEntry{"ExportRedcapBlindedFilter", "REDCap, verblindet", None},
 };
 
 MessageDisplay displayOf(std::string_view key) {

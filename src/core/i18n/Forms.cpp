@@ -203,6 +203,7 @@ void addListPage(FormTable& form) {
     form.components.insert(form.components.end(), {
                                                       tabSheet("TabSheetListe", "Liste ausgeben"),
                                                       bitBtn("BitBtnStart", "&Generieren"),
+                                                      bitBtn("BitBtnTestList", "&Testliste erzeugen"),
                                                       checkBox("CheckBoxBlocks", "Blöcke markieren"),
                                                       checkBox("CheckBoxSeed", "Seed ausgeben"),
                                                       hinted("RichEditList", "TRichEdit"),

@@ -1,6 +1,8 @@
 // The report and the tables of the generated list, from the main window's commands.
 #include "core/audit/AuditFiles.h"
+#include "core/codes/CodeFiles.h"
 #include "core/document/ExportFormDigest.h"
+#include "core/generation/GenerationFiles.h"
 #include "core/generation/ListExport.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileChooser.h"
@@ -36,6 +38,34 @@ std::string exportFormSha256Hex(const ListText& listViewText, Progress* progress
     return digest.hex();
 }
 
+// The request for the one table or form with codes that `choice` names (not the view's text).
+GenerationFileRequest tableRequest(const ExportChoice& choice) {
+    GenerationFileRequest request;
+    switch (choice.type) {
+    case ExportType::Text:
+        break;
+    case ExportType::Csv:
+        request.audit.csv = choice.path;
+        break;
+    case ExportType::Redcap:
+        request.audit.redcap = choice.path;
+        break;
+    case ExportType::SiteCopyText:
+        request.codes.siteCopy = choice.path;
+        break;
+    case ExportType::SiteCopyCsv:
+        request.codes.siteCopyCsv = choice.path;
+        break;
+    case ExportType::UnblindingKey:
+        request.codes.unblindingKey = choice.path;
+        break;
+    case ExportType::RedcapBlinded:
+        request.codes.redcapBlinded = choice.path;
+        break;
+    }
+    return request;
+}
+
 } // namespace
 
 bool MainWindowModel::viewShowsGeneration(const ListText& listViewText) const {
@@ -57,32 +87,41 @@ bool MainWindowModel::exportList(const ExportChoice& choice, const ListText& lis
         return kelvaron::exportList(choice.path, listViewText, messages_.prompter(), progress);
     if (!viewShowsGeneration(listViewText))
         return false;
-    AuditFileRequest request;
-    (choice.type == ExportType::Csv ? request.csv : request.redcap) = choice.path;
-    return writeAuditFiles(request, progress);
+    GenerationFileRequest request = tableRequest(choice);
+    request.codes.texts = siteCopyTexts();
+    return writeGenerationFiles(request, progress);
 }
 
 bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListText& listViewText,
                                  const ProgramIdentity& program, Progress* progress) {
     if (!viewShowsGeneration(listViewText))
         return false;
-    AuditFileRequest request;
-    request.report =
+    GenerationFileRequest request;
+    request.audit.report =
         ReportRequest{path, reportFacts(program, selftestPassed, clock_.calendarSeconds(),
                                         generationDesignFile_, exportFormSha256Hex(listViewText, progress))};
     if (!progress)
-        return writeAuditFiles(request, nullptr);
+        return writeGenerationFiles(request, nullptr);
     LaterStage writing(*progress, listViewText.pieceCount());
-    return writeAuditFiles(request, &writing);
+    return writeGenerationFiles(request, &writing);
 }
 
-bool MainWindowModel::writeAuditFiles(const AuditFileRequest& request, Progress* progress) {
-    auto files = makeAuditFiles(request, *generation_, formLang_);
+bool MainWindowModel::writeGenerationFiles(const GenerationFileRequest& request, Progress* progress) {
+    auto files = makeGenerationFiles(request, *generation_, formLang_);
     if (const auto* refused = std::get_if<CatalogueMessage>(&files)) {
         messages_.show(refused->key, refused->suffix);
         return false;
     }
     return kelvaron::writeAuditFiles(std::get<std::vector<AuditFile>>(files), messages_.prompter(), progress);
+}
+
+SiteCopyTexts MainWindowModel::siteCopyTexts() const {
+    return {formLang_.captionOf("LabelSiteCopy"),
+            derived_.centerLinePrefix,
+            derived_.stratumLinePrefix,
+            formLang_.captionOf("LabelSiteCopyPatient"),
+            formLang_.captionOf("LabelSiteCopyCode"),
+            formLang_.captionOf("LabelSiteCopyArm")};
 }
 
 } // namespace kelvaron

@@ -7,10 +7,14 @@ namespace kelvaron {
 
 ExportType exportTypeOf(ExportType filterType, const std::filesystem::path& path) {
     const std::string extension = foldedCp1252(pathText(path.extension()));
+    const bool siteCopy = filterType == ExportType::SiteCopyText || filterType == ExportType::SiteCopyCsv;
     if (extension == ".txt")
-        return ExportType::Text;
-    if (extension == ".csv")
-        return filterType == ExportType::Redcap ? ExportType::Redcap : ExportType::Csv;
+        return siteCopy ? ExportType::SiteCopyText : ExportType::Text;
+    if (extension == ".csv") {
+        if (filterType == ExportType::Text)
+            return ExportType::Csv;
+        return filterType == ExportType::SiteCopyText ? ExportType::SiteCopyCsv : filterType;
+    }
     return filterType;
 }
 

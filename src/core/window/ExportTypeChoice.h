@@ -7,10 +7,12 @@
 
 namespace kelvaron {
 
-// An extension that names a type decides, so that a file's contents always match its name: ".txt" is the
-// list view's text, ".csv" a table (the REDCap table under the REDCap filter, the CSV table under any
-// other). A name with another extension, or none, takes the type of the filter chosen. Letter case does
-// not matter.
+// An extension that names a type decides, so that a file's contents always match its name: ".txt" is a
+// text, ".csv" a table. Under the site copy's filters the extension chooses only between the site copy's
+// two forms, so that a name typed there never gets a form that shows the seed or the blocks: ".txt" the
+// site copy as text, ".csv" as CSV. Under the other filters ".txt" is the list view's text, and ".csv" the
+// table of the filter (the list's CSV table under the text filter). A name with another extension, or
+// none, takes the type of the filter chosen. Letter case does not matter.
 [[nodiscard]] ExportType exportTypeOf(ExportType filterType, const std::filesystem::path& path);
 
 } // namespace kelvaron

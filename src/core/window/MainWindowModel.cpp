@@ -141,8 +141,20 @@ GenerationOutcome MainWindowModel::BitBtnStartClick() {
     ListTextSink view(listText);
     DigestingSink<TextFingerprint> fingerprint(view);
     const GenerationOutcome outcome = generate(ListOutput{fingerprint, LineEnds::Lf, true});
-    generatedText_ = GeneratedText{listText.revision(), fingerprint.digest().value(), listText.empty()};
+    generatedText_ =
+        GeneratedText{listText.revision(), fingerprint.digest().value(), listText.empty(), options.testList};
     return outcome;
+}
+
+GenerationOutcome MainWindowModel::BitBtnTestListClick() {
+    options.testList = true;
+    const GenerationOutcome outcome = BitBtnStartClick();
+    options.testList = false;
+    return outcome;
+}
+
+std::string MainWindowModel::testListMark() const {
+    return messages_.text("LabelTestListMark");
 }
 
 GenerationOutcome MainWindowModel::generateInto(const ListOutput& output) {

@@ -5,6 +5,7 @@
 
 #include "core/audit/GenerationRecord.h"
 #include "core/audit/ReportCircumstances.h"
+#include "core/codes/CodeForms.h"
 #include "core/design/Page.h"
 #include "core/design/Strata.h"
 #include "core/design/StudyDesign.h"
@@ -23,7 +24,7 @@
 namespace kelvaron {
 
 class Clock;
-struct AuditFileRequest;
+struct GenerationFileRequest;
 struct ExportChoice;
 class FileChooser;
 class Progress;
@@ -223,6 +224,15 @@ public:
 
     // List page: check the design and generate the list into listText.
     GenerationOutcome BitBtnStartClick();
+    // "Testliste erzeugen": the same for the design's test list, from a seed of its own; its title and every
+    // form of it carry the test list's mark (docs/test-list.md). The list options keep asking for the real
+    // list.
+    GenerationOutcome BitBtnTestListClick();
+    // Whether the list view holds a test list: the last list generated was one, and no design was opened
+    // since. The list view may have been edited.
+    [[nodiscard]] bool showsTestList() const { return generatedText_ && generatedText_->testList; }
+    // The test list's mark, "TEST – nicht zur Randomisierung von Patienten".
+    [[nodiscard]] std::string testListMark() const;
     // The same command with the list text written to `output` as it is generated, and listText left empty:
     // how a list goes straight into its export file. The record of the generation is kept only when the
     // output records the lists.
@@ -239,10 +249,10 @@ public:
     // Whether the self-test passed at start-up; the generation report states it.
     bool selftestPassed = false;
 
-    // The export command after its dialog: the view's text as it is, or a table of the list as generated.
-    // A table is written only while the view shows the generated list unchanged (`listViewText`);
-    // otherwise a message says why nothing was written. False when nothing was written. `progress`, when
-    // given, is told how far the writing has come.
+    // The export command after its dialog: the view's text as it is, or a table or a form with codes of the
+    // list as generated. A table or form is written only while the view shows the generated list unchanged
+    // (`listViewText`); otherwise a message says why nothing was written. False when nothing was written.
+    // `progress`, when given, is told how far the writing has come.
     bool exportList(const ExportChoice& choice, const ListText& listViewText, Progress* progress = nullptr);
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
     bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
@@ -319,9 +329,11 @@ private:
     void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
-    // Makes the report and tables `request` asks for of the generation in the view, then writes them;
-    // false, with the message why, when any is refused or cannot be written.
-    bool writeAuditFiles(const AuditFileRequest& request, Progress* progress);
+    // Makes the report, tables and forms with codes `request` asks for of the generation in the view, then
+    // writes them; false, with the message why, when any is refused or cannot be written.
+    bool writeGenerationFiles(const GenerationFileRequest& request, Progress* progress);
+    // The site copy's texts in the interface's language.
+    [[nodiscard]] SiteCopyTexts siteCopyTexts() const;
 
     Clock& clock_;
     TRandomGenerator& generator_;
@@ -361,6 +373,7 @@ private:
         std::uint64_t revision = 0;
         TextFingerprint::Value fingerprint{};
         bool empty = true;
+        bool testList = false;
     };
     std::optional<GeneratedText> generatedText_;
     // The design file of the generation, when the design was generated as loaded or saved.

@@ -33,15 +33,18 @@ bool MainWindowModel::listEdited(const ListText& listViewText) const {
 }
 
 std::string MainWindowModel::windowTitle() const {
+    // An en dash in Windows-1252.
+    constexpr std::string_view dash = " \x96 ";
+    // While a test list is shown its mark comes first, where a caption cut short keeps it.
+    const std::string test = showsTestList() ? testListMark().append(dash) : std::string();
     const bool unsaved = designUnsaved();
     if (!designFile_ && !unsaved)
-        return formKelvaron_.caption;
+        return test + formKelvaron_.caption;
     std::string name =
         designFile_ ? pathText(designFile_->first.filename()) : messages_.text("TitleUntitled");
     if (unsaved)
         name += '*';
-    // An en dash in Windows-1252.
-    return name + " \x96 " + formKelvaron_.caption;
+    return test + name + std::string(dash) + formKelvaron_.caption;
 }
 
 bool MainWindowModel::refuseEmptyList(bool listViewEmpty) const {

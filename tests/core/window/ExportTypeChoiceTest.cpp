@@ -23,5 +23,32 @@ TEST(ExportTypeChoiceTest, TheExtensionDecidesWhereItNamesATypeAndTheFilterOther
         EXPECT_EQ(exportTypeOf(filter, name), expected) << name;
 }
 
+// Under the site copy's filters a name chooses only between the site copy's two forms, never the list's text
+// or table, which show the seed and the blocks; the other forms with codes are tables like REDCap's.
+TEST(ExportTypeChoiceTest, TheFormsWithCodesKeepTheirFilterAndTheSiteCopyNeverBecomesTheList) {
+    using enum ExportType;
+    struct Case {
+        ExportType filter;
+        const char* name;
+        ExportType expected;
+    };
+    const Case cases[] = {
+        {SiteCopyText, "zentrum.txt", SiteCopyText},
+        {SiteCopyText, "zentrum.CSV", SiteCopyCsv},
+        {SiteCopyText, "zentrum", SiteCopyText},
+        {SiteCopyCsv, "zentrum.csv", SiteCopyCsv},
+        {SiteCopyCsv, "zentrum.txt", SiteCopyText},
+        {SiteCopyCsv, "zentrum.dat", SiteCopyCsv},
+        {UnblindingKey, "schluessel.csv", UnblindingKey},
+        {UnblindingKey, "schluessel", UnblindingKey},
+        {UnblindingKey, "schluessel.txt", Text},
+        {RedcapBlinded, "redcap.csv", RedcapBlinded},
+        {RedcapBlinded, "redcap.txt", Text},
+        {Text, "zentrum.csv", Csv},
+    };
+    for (const auto& [filter, name, expected] : cases)
+        EXPECT_EQ(exportTypeOf(filter, name), expected) << static_cast<int>(filter) << " " << name;
+}
+
 } // namespace
 } // namespace kelvaron

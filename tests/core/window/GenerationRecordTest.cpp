@@ -199,6 +199,59 @@ TEST_F(GenerationRecordTest, TablesAndReportDescribeOnlyTheListAsGenerated) {
     EXPECT_NE(readBytes(report).find(digest), std::string::npos);
 }
 
+// The export's forms with codes are made from the list as generated, and only for a design with codes: a
+// list without them gets the message and no file.
+TEST_F(GenerationRecordTest, TheFormsWithCodesNeedTheCodesAndTheListAsGenerated) {
+    studieX();
+    ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    prompter.shown.clear();
+    const auto siteCopy = folder / "zentrumsliste.txt";
+    EXPECT_FALSE(model.exportList({siteCopy, ExportType::SiteCopyText}, model.listText));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{message("MessageCodesOff")});
+    EXPECT_FALSE(std::filesystem::exists(siteCopy));
+
+    model.design.randomisationCodes = true;
+    ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    prompter.shown.clear();
+    const std::pair<ExportType, const char*> forms[] = {
+        {ExportType::SiteCopyText, "zentrumsliste.txt"},
+        {ExportType::SiteCopyCsv, "zentrumsliste.csv"},
+        {ExportType::UnblindingKey, "schluessel.csv"},
+        {ExportType::RedcapBlinded, "redcap.csv"},
+    };
+    for (const auto& [type, name] : forms)
+        EXPECT_TRUE(model.exportList({folder / name, type}, model.listText)) << name;
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(readBytes(siteCopy).starts_with("Studie X - Zentrumsliste\r\n\r\nPatient\tCode\r\n1\t"));
+    EXPECT_TRUE(readBytes(folder / "schluessel.csv").starts_with("code,center_number,"));
+    EXPECT_TRUE(readBytes(folder / "redcap.csv").starts_with("redcap_randomization_number,"));
+}
+
+// "Testliste erzeugen" leaves the list options asking for the real list; the window's title carries the
+// test list's mark while the view holds it, and loses it with the next real list or another design.
+TEST_F(GenerationRecordTest, ATestListIsMarkedInTheWindowsTitleUntilItIsReplaced) {
+    const std::string mark = "TEST \x96 nicht zur Randomisierung von Patienten";
+    studieX();
+    ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    const std::string realTitle = model.windowTitle();
+    ASSERT_EQ(model.BitBtnTestListClick(), GenerationOutcome::Generated);
+    EXPECT_FALSE(model.options.testList);
+    ASSERT_TRUE(model.generation());
+    EXPECT_TRUE(model.generation()->test);
+    EXPECT_TRUE(model.showsTestList());
+    EXPECT_EQ(model.windowTitle(), mark + " \x96 " + realTitle);
+    EXPECT_TRUE(model.listText.all().starts_with(mark + ": Studie X\n"));
+
+    ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
+    EXPECT_FALSE(model.generation()->test);
+    EXPECT_FALSE(model.showsTestList());
+    EXPECT_EQ(model.windowTitle(), realTitle);
+
+    ASSERT_EQ(model.BitBtnTestListClick(), GenerationOutcome::Generated);
+    model.loadDesign(folder / "neu.kvd");
+    EXPECT_FALSE(model.showsTestList());
+}
+
 TEST_F(GenerationRecordTest, AListEditedBackToTheGeneratedTextCountsAsUnchanged) {
     studieX();
     ASSERT_EQ(model.BitBtnStartClick(), GenerationOutcome::Generated);
