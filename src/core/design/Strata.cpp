@@ -13,10 +13,11 @@ namespace {
 
 const std::string kNoText;
 
-// The columns the CSV and REDCap tables name themselves; a factor's column beside them must differ.
-constexpr std::array<std::string_view, 9> kTableColumns{"center_number", "center_description", "patient",
-                                                        "arm",           "arm_description",    "block",
-                                                        "block_size",    "position_in_block",  "stratum"};
+// The columns the tables name themselves (the CSV and REDCap tables, the unblinding key, the site copy);
+// a factor's column beside them must differ.
+constexpr std::array<std::string_view, 11> kTableColumns{
+    "center_number", "center_description", "patient", "arm",  "arm_description", "block",
+    "block_size",    "position_in_block",  "stratum", "code", "test_list"};
 // REDCap keeps every name with this beginning for itself.
 constexpr std::string_view kRedcapPrefix = "redcap_";
 
