@@ -95,10 +95,13 @@ std::optional<std::filesystem::path> choosePath(const DialogSettings& settings, 
 
 QtFileChooser::QtFileChooser() {
     const FormTable formLang = makeFormLang();
-    texts_ = {
-        formLang.captionOf("ExportDialogTitle"),         formLang.captionOf("AllFilesFilter"),
-        formLang.captionOf("ExportSiteCopyFilter"),      formLang.captionOf("ExportSiteCopyCsvFilter"),
-        formLang.captionOf("ExportUnblindingKeyFilter"), formLang.captionOf("ExportRedcapBlindedFilter")};
+    texts_ = {formLang.captionOf("ExportDialogTitle"),
+              formLang.captionOf("AllFilesFilter"),
+              formLang.captionOf("ExportSiteCopyFilter"),
+              formLang.captionOf("ExportSiteCopyCsvFilter"),
+              formLang.captionOf("ExportUnblindingKeyFilter"),
+              formLang.captionOf("ExportRedcapBlindedFilter"),
+              formLang.captionOf("ReportPdfFilter")};
 }
 
 std::optional<std::filesystem::path>
@@ -139,13 +142,19 @@ std::optional<ExportChoice> QtFileChooser::exportList() {
 }
 
 std::optional<std::filesystem::path> QtFileChooser::saveReport(std::string_view title) {
-    return choosePath({qtText(title),
-                       {qtText(fixed::kTextFileFilter)},
-                       QStringLiteral("txt"),
-                       QFileDialog::AcceptSave,
-                       0,
-                       designFolder_},
-                      reportName_);
+    // The text report, or under the second filter the PDF document; the name's extension decides
+    // (reportIsPdf), and each filter adds its own to a name typed without one.
+    static const QStringList suffixes{QStringLiteral("txt"), QStringLiteral("pdf")};
+    const QStringList filters{qtText(fixed::kTextFileFilter),
+                              qtText(texts_.reportPdfFilter) + QLatin1String(" (*.pdf)")};
+    auto chosen = choose({qtText(title), filters, QStringLiteral("txt"), QFileDialog::AcceptSave,
+                          reportFilter_, designFolder_},
+                         reportName_, &suffixes);
+    if (!chosen)
+        return std::nullopt;
+    // The next report dialog offers this name with the filter of the form it was written as.
+    reportFilter_ = reportIsPdf(chosen->path) ? 1 : 0;
+    return std::move(chosen->path);
 }
 
 } // namespace kelvaron::gui

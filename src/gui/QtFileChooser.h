@@ -30,6 +30,7 @@ private:
     QString openDesignName_;
     QString saveDesignName_;
     QString exportName_;
+    int reportFilter_ = 0; // the filter the report dialog opens with: 0 the text, 1 the PDF
     QString reportName_;
 };
 

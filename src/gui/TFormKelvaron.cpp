@@ -3,12 +3,15 @@
 #include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormTable.h"
 #include "core/platform/FileChooser.h"
+#include "core/window/ExportTypeChoice.h"
 #include "gui/ClickableLabel.h"
 #include "gui/FormTexts.h"
 #include "gui/ProgressDialog.h"
 #include "gui/QtPath.h"
 #include "gui/QtText.h"
 #include "gui/WaitCursor.h"
+#include "gui/print/PdfReport.h"
+#include "gui/print/ShortDate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -250,7 +253,7 @@ void TFormKelvaron::FormShow() {
     files_.setDialogTexts({messages.text("ExportDialogTitle"), messages.text("AllFilesFilter"),
                            messages.text("ExportSiteCopyFilter"), messages.text("ExportSiteCopyCsvFilter"),
                            messages.text("ExportUnblindingKeyFilter"),
-                           messages.text("ExportRedcapBlindedFilter")});
+                           messages.text("ExportRedcapBlindedFilter"), messages.text("ReportPdfFilter")});
     w_.labelMinMaxSeed->setText(qtText(model_.derivedTexts().seedRangeLabel));
     run([this] {
         model_.showFirstPage();
@@ -348,7 +351,17 @@ void TFormKelvaron::BitBtnReportClick() {
     ProgressDialog progress(*this, qtText(model_.messages().text("ProgressReport")), progressDelay_);
     const ProgramIdentity program = programIdentity(std::string(fixed::kBoxTitle), KELVARON_VERSION,
                                                     localPath(QCoreApplication::applicationFilePath()));
-    static_cast<void>(model_.saveReport(*path, listViewText(), program, &progress));
+    if (!reportIsPdf(*path)) {
+        static_cast<void>(model_.saveReport(*path, listViewText(), program, &progress));
+        return;
+    }
+    // The same document as kelvaron-cli's --report-pdf, laid out here: the window has the fonts.
+    const auto draw = [](const GenerationRecord& record, const std::string& reportUtf8,
+                         const FormTable& formLang, const std::filesystem::path& target, std::string& bytes) {
+        const ReportDocumentInput input{record, reportUtf8, formLang, recordPredictability(record)};
+        return reportPdf(input, todayShortDate(), target, bytes);
+    };
+    static_cast<void>(model_.saveReportPdf(*path, listViewText(), program, draw, &progress));
 }
 
 void TFormKelvaron::BitBtnClipboardClick() {

@@ -92,6 +92,35 @@ TEST_F(QtFileChooserTest, AnExtensionThatNamesATypeChoosesItAndTheNextDialogShow
     }
 }
 
+// The report dialog offers the text and the PDF document; the name's extension chooses the form whatever
+// the filter, and the next dialog opens with the filter of the form chosen.
+TEST_F(QtFileChooserTest, TheReportDialogOffersTheTextAndThePdfDocument) {
+    const QString text = QStringLiteral("*.txt");
+    const QString pdf = QStringLiteral("Bericht als PDF (*.pdf)");
+    struct Case {
+        const char* typed;
+        QString filter;
+        const char* chosen; // the file name the dialog gives
+        QString nextFilter;
+    };
+    const Case cases[] = {
+        {"bericht.pdf", text, "bericht.pdf", pdf},
+        {"bericht.PDF", text, "bericht.PDF", pdf},
+        {"bericht.txt", pdf, "bericht.txt", text},
+    };
+    for (const auto& [typed, filter, chosen, nextFilter] : cases) {
+        NextDialog dialog(path(typed), filter);
+        const auto choice = files.saveReport("Bericht");
+        EXPECT_EQ(dialog.opened.filters, (QStringList{text, pdf}));
+        ASSERT_TRUE(choice) << typed;
+        EXPECT_EQ(QString::fromStdString(choice->filename().string()), QLatin1String(chosen)) << typed;
+
+        NextDialog next(path(chosen));
+        ASSERT_TRUE(files.saveReport("Bericht"));
+        EXPECT_EQ(next.opened.filter, nextFilter) << typed;
+    }
+}
+
 TEST_F(QtFileChooserTest, DialogsWithoutANameOpenInTheFolderOfTheDesign) {
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("studie")));
     {

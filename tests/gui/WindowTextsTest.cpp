@@ -72,19 +72,20 @@ TEST_F(WindowTest, TheChecksBeforeAGenerationAskInTheLanguageOfTheLanguageFile) 
     EXPECT_EQ(window->model().generation()->questions, (std::vector<AnsweredQuestion>{{question, false}}));
 }
 
-// The export dialog's title and filters, and the design dialogs' filter of all files follow the language
-// file.
+// The export dialog's title and filters, the report dialog's PDF filter, and the design dialogs' filter of
+// all files follow the language file.
 TEST_F(WindowTest, TheFileDialogsOwnTextsFollowTheLanguageFile) {
-    EXPECT_EQ(files.dialogTexts,
-              (FileDialogTexts{"Liste exportieren", "Alle Dateien (*.*)", "Zentrumsliste",
-                               "Zentrumsliste CSV", "Entblindungsschl\xFCssel", "REDCap, verblindet"}));
+    EXPECT_EQ(files.dialogTexts, (FileDialogTexts{"Liste exportieren", "Alle Dateien (*.*)", "Zentrumsliste",
+                                                  "Zentrumsliste CSV", "Entblindungsschl\xFCssel",
+                                                  "REDCap, verblindet", "Bericht als PDF"}));
     const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
     ASSERT_TRUE(english);
     window.reset();
     TranslateForm(formLang, *english);
     open();
-    EXPECT_EQ(files.dialogTexts, (FileDialogTexts{"Export list", "All files (*.*)", "Site copy",
-                                                  "Site copy CSV", "Unblinding key", "REDCap, blinded"}));
+    EXPECT_EQ(files.dialogTexts,
+              (FileDialogTexts{"Export list", "All files (*.*)", "Site copy", "Site copy CSV",
+                               "Unblinding key", "REDCap, blinded", "Report as PDF"}));
 }
 
 // A language file's caption may hold "<" and "&"; every label shows it as it is.

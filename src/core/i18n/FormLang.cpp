@@ -324,6 +324,8 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ExportSiteCopyCsvFilter", "Zentrumsliste CSV", None},
     CatalogueEntry{"ExportUnblindingKeyFilter", "Entblindungsschlüssel", None},
     CatalogueEntry{"ExportRedcapBlindedFilter", "REDCap, verblindet", None},
+    // The report dialog's second filter, the report as a PDF document; the dialog adds the pattern.
+    CatalogueEntry{"ReportPdfFilter", "Bericht als PDF", None},
 };
 
 MessageDisplay displayOf(std::string_view key) {

@@ -30,6 +30,7 @@ struct FileDialogTexts {
     std::string siteCopyCsvFilter{};
     std::string unblindingKeyFilter{};
     std::string redcapBlindedFilter{};
+    std::string reportPdfFilter{}; // the report dialog's filter of the PDF document
     bool operator==(const FileDialogTexts&) const = default;
 };
 
@@ -48,7 +49,8 @@ public:
     [[nodiscard]] virtual std::optional<std::filesystem::path> saveDesign(std::string_view title) = 0;
     // Asks before an existing file is replaced; offers the name chosen last time. Gives the file type chosen.
     [[nodiscard]] virtual std::optional<ExportChoice> exportList() = 0;
-    // The generation report, a *.txt file. Asks before an existing file is replaced.
+    // The generation report, a *.txt file or, named *.pdf, the report as a PDF document. Asks before an
+    // existing file is replaced.
     [[nodiscard]] virtual std::optional<std::filesystem::path> saveReport(std::string_view title) = 0;
 };
 

@@ -1,5 +1,6 @@
 // The report and the tables of the generated list, from the main window's commands.
 #include "core/audit/AuditFiles.h"
+#include "core/audit/GenerationReport.h"
 #include "core/codes/CodeFiles.h"
 #include "core/document/ExportFormDigest.h"
 #include "core/generation/GenerationFiles.h"
@@ -7,6 +8,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/FileChooser.h"
 #include "core/platform/Progress.h"
+#include "core/platform/Prompter.h"
 #include "core/window/MainWindowModel.h"
 
 namespace kelvaron {
@@ -104,6 +106,33 @@ bool MainWindowModel::saveReport(const std::filesystem::path& path, const ListTe
         return writeGenerationFiles(request, nullptr);
     LaterStage writing(*progress, listViewText.pieceCount());
     return writeGenerationFiles(request, &writing);
+}
+
+bool MainWindowModel::saveReportPdf(const std::filesystem::path& path, const ListText& listViewText,
+                                    const ProgramIdentity& program, const ReportPdfDrawer& draw,
+                                    Progress* progress) {
+    if (!viewShowsGeneration(listViewText))
+        return false;
+    const ReportFacts facts = reportFacts(program, selftestPassed, clock_.calendarSeconds(),
+                                          generationDesignFile_, exportFormSha256Hex(listViewText, progress));
+    std::string bytes;
+    const PrintStatus drawn =
+        draw(*generation_, generationReport(*generation_, facts, formLang_), formLang_, path, bytes);
+    if (!drawn.ok()) {
+        messages_.prompter().error(drawn.message());
+        return false;
+    }
+    const std::vector<AuditFile> files{{path,
+                                        [&bytes](RowOutput& out) {
+                                            out.text().append(bytes);
+                                            out.endRow();
+                                            out.finish();
+                                        },
+                                        1}};
+    if (!progress)
+        return kelvaron::writeAuditFiles(files, messages_.prompter(), nullptr);
+    LaterStage writing(*progress, listViewText.pieceCount());
+    return kelvaron::writeAuditFiles(files, messages_.prompter(), &writing);
 }
 
 bool MainWindowModel::writeGenerationFiles(const GenerationFileRequest& request, Progress* progress) {

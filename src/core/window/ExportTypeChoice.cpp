@@ -18,4 +18,8 @@ ExportType exportTypeOf(ExportType filterType, const std::filesystem::path& path
     return filterType;
 }
 
+bool reportIsPdf(const std::filesystem::path& path) {
+    return foldedCp1252(pathText(path.extension())) == ".pdf";
+}
+
 } // namespace kelvaron

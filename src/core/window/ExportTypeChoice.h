@@ -15,4 +15,8 @@ namespace kelvaron {
 // none, takes the type of the filter chosen. Letter case does not matter.
 [[nodiscard]] ExportType exportTypeOf(ExportType filterType, const std::filesystem::path& path);
 
+// Whether the report dialog's name asks for the report as a PDF document: its extension is ".pdf" in any
+// letter case (the dialog's PDF filter adds it to a name typed without one). Any other name is a text.
+[[nodiscard]] bool reportIsPdf(const std::filesystem::path& path);
+
 } // namespace kelvaron

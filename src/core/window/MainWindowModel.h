@@ -13,10 +13,12 @@
 #include "core/document/TextFingerprint.h"
 #include "core/generation/GenerateList.h"
 #include "core/i18n/FormLang.h"
+#include "core/platform/PrinterDevice.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -257,6 +259,16 @@ public:
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
     bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
                     const ProgramIdentity& program, Progress* progress = nullptr);
+    // Draws the report document of a generation, to be written to `path`, from its record and its text
+    // report (UTF-8) into `bytes` (the PDF); a failure names its cause. Given where Qt lays the pages out.
+    using ReportPdfDrawer = std::function<PrintStatus(
+        const GenerationRecord& record, const std::string& reportUtf8, const FormTable& formLang,
+        const std::filesystem::path& path, std::string& bytes)>;
+    // "Bericht" as a PDF document: the same report drawn by `draw`, on the same condition, written all or
+    // nothing; a drawing that fails shows its message and writes nothing.
+    bool saveReportPdf(const std::filesystem::path& path, const ListText& listViewText,
+                       const ProgramIdentity& program, const ReportPdfDrawer& draw,
+                       Progress* progress = nullptr);
 
     // Design file commands after their dialogs; nullopt = the dialog was cancelled. True when a design
     // was read; a file that cannot be opened or is no design shows MessageErrorFileOpen and changes

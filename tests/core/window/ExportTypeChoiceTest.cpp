@@ -50,5 +50,20 @@ TEST(ExportTypeChoiceTest, TheFormsWithCodesKeepTheirFilterAndTheSiteCopyNeverBe
         EXPECT_EQ(exportTypeOf(filter, name), expected) << static_cast<int>(filter) << " " << name;
 }
 
+// The report dialog: only the extension ".pdf", in any letter case, asks for the PDF document; a name that
+// merely contains it, or ends in another extension, is the text report.
+TEST(ReportIsPdf, OnlyTheExtensionPdfChoosesTheDocument) {
+    const struct {
+        const char* name;
+        bool pdf;
+    } cases[] = {
+        {"bericht.pdf", true},   {"Bericht.PDF", true}, {"ordner/bericht.Pdf", true},
+        {"bericht.txt", false},  {"bericht", false},    {"bericht.pdf.txt", false},
+        {"bericht.pdfx", false}, {".pdf", false},       {"ordner.pdf/bericht", false},
+    };
+    for (const auto& [name, pdf] : cases)
+        EXPECT_EQ(reportIsPdf(name), pdf) << name;
+}
+
 } // namespace
 } // namespace kelvaron
