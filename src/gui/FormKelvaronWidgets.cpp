@@ -345,6 +345,7 @@ void buildInfoPage(QWidget* page, FormKelvaronWidgets& w, const QPixmap& logo) {
     layout->addWidget(w.imageLogo2 = picture(page, "ImageLogo2", logo), 0, 2, 4, 1,
                       Qt::AlignRight | Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6); // the grid sets only its horizontal spacing, which a nested row does not inherit
     buttons->addWidget(w.bitBtnSelftest = make<QPushButton>(page, "BitBtnSelftest"));
     buttons->addWidget(w.bitBtnValidate = make<QPushButton>(page, "BitBtnValidate"));
     buttons->addStretch();
