@@ -6,6 +6,8 @@
 #
 # Without FILES every file below PREFIX is listed (a folder holding nothing but the installation, as the
 # Windows packages' stage). The install step passes the files it installed.
+# A relative folder is taken from the working directory, as the scripts pass it.
+get_filename_component(PREFIX "${PREFIX}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${PREFIX}")
     message(FATAL_ERROR "No installation folder at '${PREFIX}'")
 endif()
