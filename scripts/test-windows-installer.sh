@@ -141,12 +141,18 @@ check_installation() {
         # The installation's qualification: every installed file against the package's manifest, the
         # program's integrity check, the reference values and designs; every test must run and pass.
         mkdir -p "$work/windows/qualification"
+        wineserver --wait
+        snapshot >"$work/before-validate-$mode"
         xvfb-run -a wine "$cli" validate --out "$(windows_path "$work/windows/qualification")" \
             >"$work/windows/validate.out" 2>&1 ||
             fail "$mode: the installed kelvaron-cli.exe does not qualify: $(tr -d '\r' <"$work/windows/validate.out")"
         [ "$(head -c 5 "$work/windows/qualification"/kelvaron-qualification-*.pdf)" = "%PDF-" ] ||
             fail "$mode: validate wrote no PDF report"
         rm -r "$work/windows/qualification"
+        wineserver --wait
+        # The integrity check verifies the window program's signature, which registers the trust
+        # verification's providers: the system's, not the installation's, as after the window.
+        snapshot | grep -vxF -f "$work/before-validate-$mode" >>"$left_by_window" || true
         if [ "$window" = yes ]; then
             wineserver --wait
             snapshot >"$work/before-window-$mode"
