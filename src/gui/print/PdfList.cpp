@@ -19,10 +19,8 @@ QPageLayout a4PageLayout(QPageLayout::Orientation orientation) {
                        QPageLayout::Point);
 }
 
-PrintStatus printToPdf(const std::filesystem::path& path, const PrintJob& job, const QPageLayout& layout,
-                       int dotsPerInch) {
-    const std::string cannotWrite = cannotWriteMessage(path);
-    // The whole file is made in memory first, so that it reaches the disk in one atomic write.
+PrintStatus drawPdf(const PrintJob& job, const QPageLayout& layout, int dotsPerInch,
+                    const std::string& cannotWrite, const QString& creator, std::string& bytes) {
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly))
         return PrintStatus::failure(cannotWrite);
@@ -30,13 +28,25 @@ PrintStatus printToPdf(const std::filesystem::path& path, const PrintJob& job, c
         QPdfWriter writer(&buffer);
         writer.setResolution(dotsPerInch);
         writer.setPageLayout(layout);
+        if (!creator.isEmpty())
+            writer.setCreator(creator);
         QtPrinterDevice device(writer, cannotWrite);
         if (PrintStatus status = job(device); !status.ok())
             return status;
     }
-    const QByteArray& bytes = buffer.data();
-    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (writeFileAtomically(path, content) != WriteFileStatus::Written)
+    const QByteArray& data = buffer.data();
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return PrintStatus::success();
+}
+
+PrintStatus printToPdf(const std::filesystem::path& path, const PrintJob& job, const QPageLayout& layout,
+                       int dotsPerInch, const QString& creator) {
+    const std::string cannotWrite = cannotWriteMessage(path);
+    // The whole file is made in memory first, so that it reaches the disk in one atomic write.
+    std::string bytes;
+    if (PrintStatus status = drawPdf(job, layout, dotsPerInch, cannotWrite, creator, bytes); !status.ok())
+        return status;
+    if (writeFileAtomically(path, bytes) != WriteFileStatus::Written)
         return PrintStatus::failure(cannotWrite);
     return PrintStatus::success();
 }
