@@ -1,6 +1,7 @@
 #include "cli/CliCommon.h"
 #include "cli/PrintProgramChild.h"
 
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <vector>
@@ -23,7 +24,10 @@ int runPrintProgramAndWait(const std::filesystem::path& program, std::span<const
     if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return printNotAvailable(err);
     int status = 0;
+    // Waits again only when a signal interrupted the wait; any other failure would repeat for ever.
     while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return printNotAvailable(err);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : printNotAvailable(err);
 }
