@@ -235,6 +235,10 @@ void buildBlocksPage(QWidget* page, FormKelvaronWidgets& w) {
     layout->addLayout(sizes);
     layout->addSpacing(8);
     layout->addWidget(explanation(page, "Memo2"), 1);
+    auto* planCheck = new QHBoxLayout;
+    planCheck->addWidget(w.bitBtnPlanCheck = make<QPushButton>(page, "BitBtnPlanCheck"));
+    planCheck->addStretch();
+    layout->addLayout(planCheck);
 }
 
 void buildRandomGeneratorPage(QWidget* page, FormKelvaronWidgets& w) {

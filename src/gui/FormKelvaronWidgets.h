@@ -88,7 +88,8 @@ struct FormKelvaronWidgets {
     QLabel* labelVersion = nullptr;        // the program's version, not translated
     ClickableLabel* labelManual = nullptr; // opens the manual, as F1 does
     QPushButton* bitBtnSelftest = nullptr;
-    QPushButton* bitBtnValidate = nullptr; // runs kelvaron-cli validate
+    QPushButton* bitBtnValidate = nullptr;  // runs kelvaron-cli validate
+    QPushButton* bitBtnPlanCheck = nullptr; // the plan check of the design, on the blocks page
 
     QPushButton* bitBtnBack = nullptr;
     QPushButton* bitBtnNext = nullptr;

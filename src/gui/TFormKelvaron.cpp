@@ -6,6 +6,7 @@
 #include "core/window/ExportTypeChoice.h"
 #include "gui/ClickableLabel.h"
 #include "gui/FormTexts.h"
+#include "gui/PlanCheckDialog.h"
 #include "gui/ProgressDialog.h"
 #include "gui/QtPath.h"
 #include "gui/QtText.h"
@@ -217,6 +218,7 @@ void TFormKelvaron::connectCommands() {
     connect(w_.bitBtnPrint, &QPushButton::clicked, this, &TFormKelvaron::BitBtnPrintClick);
     connect(w_.bitBtnSelftest, &QPushButton::clicked, this, &TFormKelvaron::selftestRequested);
     connect(w_.bitBtnValidate, &QPushButton::clicked, this, &TFormKelvaron::validationRequested);
+    connect(w_.bitBtnPlanCheck, &QPushButton::clicked, this, &TFormKelvaron::BitBtnPlanCheckClick);
     connect(w_.labelWWW, &ClickableLabel::clicked, this,
             [this] { emit webAddressClicked(w_.labelWWW->text()); });
     connect(w_.bitBtnLoad, &QPushButton::clicked, this, &TFormKelvaron::BitBtnLoadClick);
@@ -362,6 +364,18 @@ void TFormKelvaron::BitBtnReportClick() {
         return reportPdf(input, todayShortDate(), target, bytes);
     };
     static_cast<void>(model_.saveReportPdf(*path, listViewText(), program, draw, &progress));
+}
+
+void TFormKelvaron::BitBtnPlanCheckClick() {
+    std::optional<std::string> result;
+    {
+        const WaitCursor hourglass;
+        result = model_.planCheck();
+    }
+    refreshFromModel();
+    if (result)
+        showPlanCheck(*this, qtText(model_.messages().text("PlanCheckTitle")),
+                      QString::fromStdString(*result), w_.bitBtnClose->text());
 }
 
 void TFormKelvaron::BitBtnClipboardClick() {

@@ -103,6 +103,7 @@ private:
     void generateIntoView(GenerationOutcome (MainWindowModel::*generation)());
     void BitBtnExportClick();
     void BitBtnReportClick();
+    void BitBtnPlanCheckClick();
     void BitBtnClipboardClick();
     void BitBtnPrintClick();
     void BitBtnLoadClick();

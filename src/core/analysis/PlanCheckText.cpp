@@ -20,30 +20,35 @@ void printDistribution(const ImbalanceDistribution& distribution, std::int64_t r
         << patientsOf(distribution.maximum, ratioSum) << '\n';
 }
 
-void printPredictability(const std::optional<Predictability>& predictability, std::ostream& out) {
-    out << "Predictability: ";
+void printPredictability(const std::optional<Predictability>& predictability, const PlanCheckTexts& texts,
+                         std::ostream& out) {
+    out << texts.predictability << ": ";
     if (!predictability) {
-        out << "not available (no list of this design can be planned)\n";
+        out << texts.notAvailable << '\n';
         return;
     }
-    out << fourDecimals(predictability->correctShare);
+    out << fourDecimals(predictability->correctShare) << ' ';
     if (predictability->exact)
-        out << " exact";
+        out << texts.exact;
     else
-        out << " simulated (seed " << predictability->seed << ", " << predictability->guesses << " guesses)";
-    out << "; fully random allocation: " << fourDecimals(predictability->randomShare) << '\n';
+        out << texts.simulatedSeed << ' ' << predictability->seed << ", " << predictability->guesses << ' '
+            << texts.guesses;
+    out << "; " << texts.randomShare << ": " << fourDecimals(predictability->randomShare) << '\n';
 }
 
 void printResult(const TStudyDesign& design, std::span<const GenerationList> lists,
-                 const PlanCheckInput& input, const PlanCheckResult& result, std::ostream& out) {
-    out << "Seed: " << input.seed << '\n' << "Runs: " << result.runs;
+                 const PlanCheckInput& input, const PlanCheckResult& result, const PlanCheckTexts& texts,
+                 std::ostream& out) {
+    out << texts.seed << ": " << input.seed << '\n' << texts.runs << ": " << result.runs;
     if (result.runs < input.runs)
-        out << " (of " << input.runs << " asked for: fewer keep the check short)";
+        out << " (" << texts.of << ' ' << input.runs << ' ' << texts.runsReduced << ')';
     out << '\n'
-        << "Patients: " << input.patients << ", spread over " << lists.size()
-        << (lists.size() == 1 ? " list" : " lists in proportion to their planned lengths") << '\n'
-        << "Imbalance: the largest |count - patients * ratio / ratio sum| over the arms, in patients\n"
-        << "list\tcenter\tplanned\tmedian\tp95\tmaximum\n";
+        << texts.patients << ": " << input.patients << ", " << texts.spreadOver << ' ' << lists.size() << ' '
+        << (lists.size() == 1 ? texts.oneList : texts.lists) << '\n'
+        << texts.imbalance << '\n';
+    for (std::size_t column = 0; column < texts.columns.size(); ++column)
+        out << (column == 0 ? "" : "\t") << texts.columns[column];
+    out << '\n';
     for (std::size_t index = 0; index < lists.size(); ++index) {
         out << index + 1 << '\t';
         if (design.centers.contains(lists[index].center))
@@ -51,14 +56,13 @@ void printResult(const TStudyDesign& design, std::span<const GenerationList> lis
         out << '\t' << lists[index].length;
         printDistribution(result.lists[index], result.ratioSum, out);
     }
-    out << "all\t\t" << input.patients;
+    out << texts.allLists << "\t\t" << input.patients;
     printDistribution(result.overall, result.ratioSum, out);
     if (result.runsWithListOverrun > 0)
-        out << "Runs in which a list received more patients than planned (continued with further blocks): "
-            << result.runsWithListOverrun << " of " << result.runs << '\n';
-    if (result.failedPlans > 0)
-        out << "Lists whose block plan could not be made (their patients left out): " << result.failedPlans
+        out << texts.overrun << ": " << result.runsWithListOverrun << ' ' << texts.of << ' ' << result.runs
             << '\n';
+    if (result.failedPlans > 0)
+        out << texts.failedPlans << ": " << result.failedPlans << '\n';
 }
 
 } // namespace
@@ -69,7 +73,7 @@ std::int64_t planCheckPatients(const WorkingValues& working, const PlanCheckRequ
 
 std::optional<std::string> planCheckText(const TStudyDesign& design, const WorkingValues& working,
                                          std::span<const GenerationList> lists,
-                                         const PlanCheckRequest& request) {
+                                         const PlanCheckRequest& request, const PlanCheckTexts& texts) {
     PlanCheckInput input;
     input.blocks = {working.fixedBlocks, working.fixedBlockSize, working.minBlockSize, working.maxBlockSize,
                     working.armCount};
@@ -83,7 +87,7 @@ std::optional<std::string> planCheckText(const TStudyDesign& design, const Worki
     if (!result)
         return std::nullopt;
     std::ostringstream out;
-    printResult(design, lists, input, *result, out);
+    printResult(design, lists, input, *result, texts, out);
 
     std::int32_t listLength = 0;
     for (const GenerationList& list : lists) {
@@ -92,7 +96,8 @@ std::optional<std::string> planCheckText(const TStudyDesign& design, const Worki
             break;
         }
     }
-    printPredictability(designPredictability(input.blocks, input.armRatios, listLength, input.seed), out);
+    printPredictability(designPredictability(input.blocks, input.armRatios, listLength, input.seed), texts,
+                        out);
     return out.str();
 }
 

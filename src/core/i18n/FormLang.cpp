@@ -326,6 +326,46 @@ constexpr std::array kEntries = {
     CatalogueEntry{"ExportRedcapBlindedFilter", "REDCap, verblindet", None},
     // The report dialog's second filter, the report as a PDF document; the dialog adds the pattern.
     CatalogueEntry{"ReportPdfFilter", "Bericht als PDF", None},
+    // "Planung prüfen" on the blocks page: the title of its result, and why a design has none.
+    CatalogueEntry{"PlanCheckTitle", "Planung prüfen", None},
+    CatalogueEntry{
+        "MessagePlanCheckImpossible",
+        "Dieses Design kann mit der geplanten Patientenzahl nicht simuliert werden (keine Liste mit "
+        "geplanten Patienten, oder die Listen sind zu lang).",
+        Plain},
+    // The words of its text, in the order of its lines.
+    CatalogueEntry{"PlanCheckSeed", "Seed", None},
+    CatalogueEntry{"PlanCheckRuns", "Durchläufe", None},
+    CatalogueEntry{"PlanCheckOf", "von", None},
+    CatalogueEntry{"PlanCheckRunsReduced", "verlangten: weniger halten die Prüfung kurz", None},
+    CatalogueEntry{"PlanCheckPatients", "Patienten", None},
+    CatalogueEntry{"PlanCheckSpreadOver", "verteilt auf", None},
+    CatalogueEntry{"PlanCheckOneList", "Liste", None},
+    CatalogueEntry{"PlanCheckLists", "Listen im Verhältnis ihrer geplanten Längen", None},
+    CatalogueEntry{"PlanCheckImbalance",
+                   "Ungleichgewicht: die größte |Anzahl - Patienten × Ratio / Summe der Ratios| über die "
+                   "Arme, in Patienten",
+                   None},
+    CatalogueEntry{"PlanCheckColumnList", "Liste", None},
+    CatalogueEntry{"PlanCheckColumnCenter", "Zentrum", None},
+    CatalogueEntry{"PlanCheckColumnPlanned", "geplant", None},
+    CatalogueEntry{"PlanCheckColumnMedian", "Median", None},
+    CatalogueEntry{"PlanCheckColumnP95", "P95", None},
+    CatalogueEntry{"PlanCheckColumnMaximum", "Maximum", None},
+    CatalogueEntry{"PlanCheckAllLists", "alle", None},
+    CatalogueEntry{"PlanCheckOverrun",
+                   "Durchläufe, in denen eine Liste mehr Patienten als geplant erhielt (mit weiteren Blöcken "
+                   "fortgesetzt)",
+                   None},
+    CatalogueEntry{"PlanCheckFailedPlans",
+                   "Listen, deren Blockplan nicht erstellt werden konnte (ihre Patienten ausgelassen)", None},
+    CatalogueEntry{"PlanCheckPredictability", "Vorhersagbarkeit", None},
+    CatalogueEntry{"PlanCheckNotAvailable",
+                   "nicht bestimmbar (keine Liste dieses Designs kann geplant werden)", None},
+    CatalogueEntry{"PlanCheckExact", "exakt", None},
+    CatalogueEntry{"PlanCheckSimulatedSeed", "simuliert (Seed", None},
+    CatalogueEntry{"PlanCheckGuesses", "geratene Patienten)", None},
+    CatalogueEntry{"PlanCheckRandomShare", "rein zufällige Zuteilung", None},
 };
 
 MessageDisplay displayOf(std::string_view key) {

@@ -151,6 +151,7 @@ void addBlocksPage(FormTable& form) {
             edit("EditVon"),
             label("LabelTo", "bis"),
             edit("EditBis"),
+            bitBtn("BitBtnPlanCheck", "Planung prüfen …"),
             memo("Memo2",
                  {
                      "Über die Blockgröße kann angegeben werden, nach welcher Patientenzahl das ",

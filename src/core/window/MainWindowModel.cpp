@@ -190,16 +190,20 @@ GenerationOutcome MainWindowModel::generate(const ListOutput& output) {
             generationDesignFile_ = designFile_->first;
     }
     working_ = std::move(result.working);
-    // A fault in the strata is shown where it is mended, however the list page was reached: on the strata
-    // page, with its factor and level selected.
-    if (result.pageToActivate == Page::Strata) {
+    showFault(result.pageToActivate);
+    return result.outcome;
+}
+
+void MainWindowModel::showFault(std::optional<Page> page) {
+    // A fault in the strata is shown where it is mended, however its page was left: on the strata page,
+    // with its factor and level selected.
+    if (page == Page::Strata) {
         WorkingValues unused;
         if (const auto finding = checkStrata(design, unused))
             pointAt(*finding);
     }
-    if (result.pageToActivate)
-        showPage(*result.pageToActivate);
-    return result.outcome;
+    if (page)
+        showPage(*page);
 }
 
 void MainWindowModel::clearList() {

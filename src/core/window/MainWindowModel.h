@@ -259,6 +259,9 @@ public:
     // "Bericht" after its dialog: the generation report of the list as generated, on the same condition.
     bool saveReport(const std::filesystem::path& path, const ListText& listViewText,
                     const ProgramIdentity& program, Progress* progress = nullptr);
+    // "Planung prüfen": the plan check of the design with the defaults of kelvaron-cli plan-check, as its
+    // text (UTF-8); nullopt after the messages of the checks a generation runs (PlanCheckCommand.cpp).
+    [[nodiscard]] std::optional<std::string> planCheck();
     // Draws the report document of a generation, to be written to `path`, from its record and its text
     // report (UTF-8) into `bytes` (the PDF); a failure names its cause. Given where Qt lays the pages out.
     using ReportPdfDrawer = std::function<PrintStatus(
@@ -341,6 +344,8 @@ private:
     void compareCenterSum(const Messages& messages);
     [[nodiscard]] std::string caption(std::string_view component) const;
     [[nodiscard]] GenerationOutcome generate(const ListOutput& output);
+    // The page of a design fault the generation's checks found, shown as the user mends it there.
+    void showFault(std::optional<Page> page);
     // Makes the report, tables and forms with codes `request` asks for of the generation in the view, then
     // writes them; false, with the message why, when any is refused or cannot be written.
     bool writeGenerationFiles(const GenerationFileRequest& request, Progress* progress);
