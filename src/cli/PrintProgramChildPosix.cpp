@@ -1,10 +1,10 @@
 #include "cli/CliCommon.h"
+#include "cli/PrintProgramArguments.h"
 #include "cli/PrintProgramChild.h"
 
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <vector>
 
 extern char** environ;
 
@@ -12,16 +12,11 @@ namespace kelvaron::cli {
 
 int runPrintProgramAndWait(const std::filesystem::path& program, std::span<const std::string> args,
                            std::ostream& out, std::ostream& err) {
-    std::vector<std::string> words{"kelvaron-print"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const PrintProgramArguments arguments(args);
     out.flush();
     err.flush();
     pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.argv(), environ) != 0)
         return printNotAvailable(err);
     int status = 0;
     // Waits again only when a signal interrupted the wait; any other failure would repeat for ever.
