@@ -135,7 +135,7 @@ files_nsh=$build/package-stage/files.nsh
 
 installer=$out/kelvaron-$version-windows-x64-setup.exe
 defines=(-DKELVARON_VERSION="$version" -DKELVARON_STAGE="$root/$stage" -DKELVARON_FILES="$root/$files_nsh"
-    -DKELVARON_OUTFILE="$root/$installer")
+    -DKELVARON_OUTFILE="$root/$installer" -DKELVARON_ICON="$root/packaging/icons/kelvaron.ico")
 [ ! -f "$stage/kelvaron.exe" ] || defines+=(-DKELVARON_WINDOW)
 makensis -V2 -INPUTCHARSET UTF8 "${defines[@]}" packaging/windows/Kelvaron.nsi
 

@@ -4,6 +4,7 @@
 ;   KELVARON_FILES    an include file with the macros KelvaronInstallFiles and KelvaronUninstallFiles,
 ;                     which name every file and folder of the stage
 ;   KELVARON_OUTFILE  the installer to write
+;   KELVARON_ICON     the icon of the installer and the uninstaller, the programs' own
 ;   KELVARON_WINDOW   (when the stage holds kelvaron.exe) the Start-menu entry and the .kvd file type
 ;
 ; A 64-bit installer: a 32-bit one would install into the 32-bit folders and registry view.
@@ -39,6 +40,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 The Kelvaron develo
 Var AllUsers
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${KELVARON_ICON}"
+!define MUI_UNICON "${KELVARON_ICON}"
 ; The MIT licence asks for no consent: the page shows it, and "Next" goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceNote)"

@@ -1,4 +1,4 @@
-// The version record, the manifest and the subsystem that Windows reads from each program file.
+// The icon, the version record, the manifest and the subsystem that Windows reads from each program file.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +82,31 @@ TEST(WindowsResources, TheManifestRunsAsInvokerWithPerMonitorScalingAndCommonCon
              {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
               "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
             EXPECT_NE(manifest.find(id), std::string::npos) << id;
+    }
+}
+
+// Explorer, the Start-menu entry and the .kvd file type take the program file's first icon: Kelvaron's, in
+// every size from 16 to 256 pixels (256 is written as 0 in the group).
+TEST(WindowsResources, TheFirstIconGroupIsKelvaronsIconInEverySize) {
+    for (const Program& program : programs()) {
+        SCOPED_TRACE(program.name);
+        const std::filesystem::path file = programFile(program);
+        EXPECT_GE(::ExtractIconExW(file.c_str(), -1, nullptr, nullptr, 0), 1u);
+        HMODULE module = ::LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+        HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+        ASSERT_NE(found, nullptr);
+        const auto* bytes = static_cast<const unsigned char*>(::LockResource(::LoadResource(module, found)));
+        const std::vector<unsigned char> group(bytes, bytes + ::SizeofResource(module, found));
+        ::FreeLibrary(module);
+        // The group's header (reserved, type 1, count) and 14 bytes per image, its width first.
+        ASSERT_GE(group.size(), 6u);
+        const std::size_t count = group[4] | (group[5] << 8);
+        ASSERT_EQ(group.size(), 6 + 14 * count);
+        std::vector<int> widths;
+        for (std::size_t image = 0; image < count; ++image)
+            widths.push_back(group[6 + 14 * image]);
+        EXPECT_EQ(widths, (std::vector<int>{16, 24, 32, 48, 64, 128, 0}));
     }
 }
 
