@@ -218,6 +218,11 @@ void TFormKelvaron::connectCommands() {
     connect(w_.bitBtnPrint, &QPushButton::clicked, this, &TFormKelvaron::BitBtnPrintClick);
     connect(w_.bitBtnSelftest, &QPushButton::clicked, this, &TFormKelvaron::selftestRequested);
     connect(w_.bitBtnValidate, &QPushButton::clicked, this, &TFormKelvaron::validationRequested);
+    connect(w_.richEditList, &ListView::edited, this, [this] {
+        model_.listViewEdited(w_.richEditList->list().empty());
+        setWindowTitle(qtText(model_.windowTitle()));
+        refreshTestListMark();
+    });
     connect(w_.bitBtnPlanCheck, &QPushButton::clicked, this, &TFormKelvaron::BitBtnPlanCheckClick);
     connect(w_.labelWWW, &ClickableLabel::clicked, this,
             [this] { emit webAddressClicked(w_.labelWWW->text()); });

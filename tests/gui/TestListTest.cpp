@@ -1,6 +1,7 @@
 // "Testliste erzeugen" on the list page: the view shows the design's test list, marked in its title, above
 // the view and in the window's title, and every form of it (export, tables with codes, report, clipboard)
-// is the test list's, as the tool's `--test` writes it; "Generieren" or another design takes the mark away.
+// is the test list's, as the tool's `--test` writes it; "Generieren", another design or emptying the view
+// takes the mark away.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
 #include "core/text/Sha256.h"
@@ -61,6 +62,16 @@ TEST_F(TestListTest, TheTestListIsMarkedInTheViewAboveItAndInTheTitleUntilTheRea
     auto& view = listViewWidget();
     view.moveCursor(QTextCursor::End);
     typeKeys(&view, QStringLiteral("Notiz"));
+    EXPECT_TRUE(markShown());
+    EXPECT_TRUE(window->windowTitle().startsWith(kMark));
+    // Emptied, the view shows no test list; an undo brings it back, and its marks with it.
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    ASSERT_TRUE(listView().isEmpty());
+    EXPECT_FALSE(markShown());
+    EXPECT_EQ(window->windowTitle(), realTitle);
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(listView().startsWith(kMark));
     EXPECT_TRUE(markShown());
     EXPECT_TRUE(window->windowTitle().startsWith(kMark));
 

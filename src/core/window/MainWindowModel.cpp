@@ -143,6 +143,7 @@ GenerationOutcome MainWindowModel::BitBtnStartClick() {
     const GenerationOutcome outcome = generate(ListOutput{fingerprint, LineEnds::Lf, true});
     generatedText_ =
         GeneratedText{listText.revision(), fingerprint.digest().value(), listText.empty(), options.testList};
+    listViewEmpty_ = listText.empty();
     return outcome;
 }
 

@@ -230,9 +230,13 @@ public:
     // form of it carry the test list's mark (docs/test-list.md). The list options keep asking for the real
     // list.
     GenerationOutcome BitBtnTestListClick();
-    // Whether the list view holds a test list: the last list generated was one, and no design was opened
-    // since. The list view may have been edited.
-    [[nodiscard]] bool showsTestList() const { return generatedText_ && generatedText_->testList; }
+    // Whether the list view holds a test list: the last list generated was one, no design was opened since,
+    // and the view, however edited, is not empty.
+    [[nodiscard]] bool showsTestList() const {
+        return generatedText_ && generatedText_->testList && !listViewEmpty_;
+    }
+    // After the user edited the list view: an emptied view shows no test list, until an undo fills it.
+    void listViewEdited(bool empty) { listViewEmpty_ = empty; }
     // The test list's mark, "TEST – nicht zur Randomisierung von Patienten".
     [[nodiscard]] std::string testListMark() const;
     // The same command with the list text written to `output` as it is generated, and listText left empty:
@@ -393,6 +397,8 @@ private:
         bool testList = false;
     };
     std::optional<GeneratedText> generatedText_;
+    // Whether the list view is empty: as generated, then as the user's last edit left it.
+    bool listViewEmpty_ = true;
     // The design file of the generation, when the design was generated as loaded or saved.
     std::optional<std::filesystem::path> generationDesignFile_;
 };

@@ -394,6 +394,7 @@ void ListView::textEdited() {
     updateScrollBars();
     notifyTextChange();
     caretMoved();
+    emit edited();
 }
 
 void ListView::moveVertically(std::ptrdiff_t lines, bool keepAnchor) {

@@ -64,6 +64,10 @@ public:
     // Scrolls so that the line holding `position`, and the place of `position` in it, are shown.
     void showPosition(std::size_t position);
 
+signals:
+    // After every edit of the text by the user (typing, cut, paste, undo, redo, replace), not after setList.
+    void edited();
+
 public slots:
     void undo();
     void redo();
