@@ -2,8 +2,6 @@
 // design, and a design the checks refuse gets Generieren's messages and no dialog.
 #include "WindowFixture.h"
 #include "cli/Cli.h"
-#include "core/i18n/MemIniFile.h"
-#include "core/i18n/Translator.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -95,12 +93,7 @@ TEST_F(PlanCheckTest, TheDialogShowsThePlanCheckInTheInterfacesLanguage) {
 
 // With the English language file the dialog shows, byte for byte, what kelvaron-cli plan-check prints.
 TEST_F(PlanCheckTest, WithTheEnglishLanguageFileTheDialogShowsTheToolsOutput) {
-    const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
-    ASSERT_TRUE(english);
-    window.reset();
-    TranslateForm(formKelvaron, *english);
-    TranslateForm(formLang, *english);
-    open();
+    ASSERT_NO_FATAL_FAILURE(reopenInEnglish());
     for (const char* design : {"multicenter.kvd", "variable-blocks.kvd", "stratified.kvd"}) {
         ASSERT_NO_FATAL_FAILURE(loadOnBlocksPage(design));
         const auto [title, text] = planCheck();

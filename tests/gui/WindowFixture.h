@@ -4,6 +4,8 @@
 #include "core/engine/TRandomGenerator.h"
 #include "core/i18n/FormLang.h"
 #include "core/i18n/Forms.h"
+#include "core/i18n/MemIniFile.h"
+#include "core/i18n/Translator.h"
 #include "core/platform/FileChooser.h"
 #include "gui/QtText.h"
 #include "gui/TFormKelvaron.h"
@@ -104,6 +106,16 @@ protected:
         window = std::make_unique<gui::TFormKelvaron>(formKelvaron, formLang,
                                                       gui::WindowServices{prompter, clock, generator, files});
         window->show();
+    }
+    // Opens the window anew, translated by the English language file as the program would be. For tests
+    // whose working folder is tests/gui.
+    void reopenInEnglish() {
+        const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
+        ASSERT_TRUE(english);
+        window.reset();
+        TranslateForm(formKelvaron, *english);
+        TranslateForm(formLang, *english);
+        open();
     }
 
     template <typename Widget = QWidget> Widget& get(const char* name) const {

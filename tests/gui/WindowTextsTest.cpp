@@ -1,7 +1,5 @@
 // The window takes every text from its form table, and its pictures from the logo file when present.
 #include "WindowFixture.h"
-#include "core/i18n/MemIniFile.h"
-#include "core/i18n/Translator.h"
 
 #include <QDir>
 #include <QImage>
@@ -53,12 +51,7 @@ TEST_F(WindowTest, WidgetsShowTheTextsOfATranslatedFormTable) {
 // With the English language file the checks before a generation ask in English, and the generation's
 // record keeps the question as it was asked.
 TEST_F(WindowTest, TheChecksBeforeAGenerationAskInTheLanguageOfTheLanguageFile) {
-    const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
-    ASSERT_TRUE(english);
-    window.reset();
-    TranslateForm(formKelvaron, *english);
-    TranslateForm(formLang, *english);
-    open();
+    ASSERT_NO_FATAL_FAILURE(reopenInEnglish());
     clickTab(Page::Block);
     type("EditFix", QStringLiteral("8"));
     clickTab(Page::Liste);
@@ -78,11 +71,7 @@ TEST_F(WindowTest, TheFileDialogsOwnTextsFollowTheLanguageFile) {
     EXPECT_EQ(files.dialogTexts, (FileDialogTexts{"Liste exportieren", "Alle Dateien (*.*)", "Zentrumsliste",
                                                   "Zentrumsliste CSV", "Entblindungsschl\xFCssel",
                                                   "REDCap, verblindet", "Bericht als PDF"}));
-    const auto english = MemIniFile::load("../../lang/en/KelvaronLang.ini");
-    ASSERT_TRUE(english);
-    window.reset();
-    TranslateForm(formLang, *english);
-    open();
+    ASSERT_NO_FATAL_FAILURE(reopenInEnglish());
     EXPECT_EQ(files.dialogTexts,
               (FileDialogTexts{"Export list", "All files (*.*)", "Site copy", "Site copy CSV",
                                "Unblinding key", "REDCap, blinded", "Report as PDF"}));
