@@ -1,10 +1,9 @@
 #include "cli/PlannedLists.h"
 
 #include "cli/CliPrompter.h"
-#include "core/design/GenerationChecks.h"
+#include "core/design/CheckedLists.h"
 #include "core/engine/TRandomGenerator.h"
 #include "core/i18n/ApplicationForms.h"
-#include "core/i18n/FixedTexts.h"
 #include "core/i18n/FormLang.h"
 #include "core/i18n/Translator.h"
 #include "core/platform/SystemClock.h"
@@ -42,24 +41,13 @@ PlannedLists planListsOf(const std::filesystem::path& design, const std::filesys
         err << "Proposed seed: " << model.design.seed << '\n';
 
     const Messages messages(forms.formLang, prompter);
-    const GenerationCheckContext context{model.design, messages};
-    CheckedDesign checked{model.working(), std::nullopt};
-    if (!CheckGeneration(context, checked) || !CheckGenerationLimits(context, checked) ||
-        !CheckStrataBlocks(context, checked))
+    CheckedLists checkedLists = checkAndPlanLists({model.design, messages}, model.working());
+    if (!checkedLists.lists)
         return planned;
-    if (model.design.perCenterLists && checked.working.centerCount == 0) {
-        prompter.note(fixed::kInternalError61);
-        return planned;
-    }
-    auto lists = planGenerationLists(model.design, checked.working, generator);
-    if (!lists) {
-        messages.show("MessageCenterPatientCount");
-        return planned;
-    }
     planned.exitCode = kExitGenerated;
     planned.design = model.design;
-    planned.working = std::move(checked.working);
-    planned.lists = std::move(*lists);
+    planned.working = std::move(checkedLists.checked.working);
+    planned.lists = std::move(*checkedLists.lists);
     return planned;
 }
 
