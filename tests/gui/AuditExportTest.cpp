@@ -36,15 +36,7 @@ ToolRun runTool(const std::vector<std::string>& args) {
 class AuditExportTest : public WindowTest {
 protected:
     // Loads the bundled multicenter example and generates its lists on the list page.
-    void generateMulticenter() {
-        files.choices.push_back(kMulticenter);
-        click("BitBtnLoad");
-        clickTab(Page::Liste);
-        ASSERT_EQ(shownPage(), Page::Liste);
-        click("BitBtnStart");
-        ASSERT_TRUE(prompter.shown.empty());
-        files.titles.clear();
-    }
+    void generateMulticenter() { generateFrom(kMulticenter); }
     void editListView() {
         auto& view = listViewWidget();
         view.moveCursor(QTextCursor::End);

@@ -32,15 +32,6 @@ const CodeForm kCodeForms[] = {
 
 class CodeExportTest : public WindowTest {
 protected:
-    void generate(const fs::path& design) {
-        files.choices.push_back(design);
-        click("BitBtnLoad");
-        clickTab(Page::Liste);
-        ASSERT_EQ(shownPage(), Page::Liste);
-        click("BitBtnStart");
-        ASSERT_TRUE(prompter.shown.empty()) << prompter.texts().front();
-        files.titles.clear();
-    }
     // Exports every form with codes into the test's folder.
     void exportEveryCodeForm() {
         for (const auto& form : kCodeForms) {
@@ -52,7 +43,7 @@ protected:
 };
 
 TEST_F(CodeExportTest, EveryFormWithCodesIsTheToolsFileAndShowsItsProgress) {
-    generate(kCodes);
+    generateFrom(kCodes);
     window->setProgressDelay(std::chrono::milliseconds(0));
     const ProgressWatch watch;
 
@@ -94,12 +85,12 @@ TEST_F(CodeExportTest, WithoutCodesOrWithAnEditedListNoFormIsWrittenAndNothingCh
     for (const auto& form : kCodeForms)
         std::ofstream(file(form.name), std::ios::binary) << before;
 
-    generate(kWithoutCodes);
+    generateFrom(kWithoutCodes);
     exportEveryCodeForm();
     EXPECT_EQ(prompter.texts(), std::vector<std::string>(4, formLang.captionOf("MessageCodesOff")));
 
     prompter.shown.clear();
-    generate(kCodes);
+    generateFrom(kCodes);
     auto& view = listViewWidget();
     view.moveCursor(QTextCursor::End);
     typeKeys(&view, QStringLiteral("Notiz"));

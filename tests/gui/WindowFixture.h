@@ -107,6 +107,17 @@ protected:
                                                       gui::WindowServices{prompter, clock, generator, files});
         window->show();
     }
+    // Opens `design` with "Studiendesign öffnen" and generates its lists on the list page, without a
+    // message; the file dialogs' titles seen so far are forgotten.
+    void generateFrom(const std::filesystem::path& design) {
+        files.choices.push_back(design);
+        click("BitBtnLoad");
+        clickTab(Page::Liste);
+        ASSERT_EQ(shownPage(), Page::Liste);
+        click("BitBtnStart");
+        ASSERT_TRUE(prompter.shown.empty()) << prompter.texts().front();
+        files.titles.clear();
+    }
     // Opens the window anew, translated by the English language file as the program would be. For tests
     // whose working folder is tests/gui.
     void reopenInEnglish() {

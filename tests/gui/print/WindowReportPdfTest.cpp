@@ -48,25 +48,14 @@ std::vector<std::string> textLayer(const fs::path& pdf) {
     return lines;
 }
 
-class WindowReportPdfTest : public WindowTest, public testing::WithParamInterface<const char*> {
-protected:
-    void generate(const fs::path& design) {
-        files.choices.push_back(design);
-        click("BitBtnLoad");
-        clickTab(Page::Liste);
-        ASSERT_EQ(shownPage(), Page::Liste);
-        click("BitBtnStart");
-        ASSERT_TRUE(prompter.shown.empty()) << prompter.texts().front();
-        files.titles.clear();
-    }
-};
+class WindowReportPdfTest : public WindowTest, public testing::WithParamInterface<const char*> {};
 
 // Fixed and variable blocks, centers, strata and codes: the window's document reads as the tool's, and
 // the name's extension chooses it in any letter case.
 TEST_P(WindowReportPdfTest, TheWindowsPdfReadsAsTheToolsReportPdf) {
     const fs::path design = kExamples / GetParam();
     window->model().selftestPassed = true; // as the program's self-test at start-up leaves it
-    ASSERT_NO_FATAL_FAILURE(generate(design));
+    ASSERT_NO_FATAL_FAILURE(generateFrom(design));
     files.choices.push_back(file("bericht.PDF"));
 
     click("BitBtnReport");
@@ -93,7 +82,7 @@ class WindowReportPdfRulesTest : public WindowReportPdfTest {};
 // An edited list gets no document, said before a name is asked for; a name with another extension is the
 // text report; the document shows the report's progress under the hourglass.
 TEST_F(WindowReportPdfRulesTest, RefusedForAnEditedListTextForOtherNamesAndShownInProgress) {
-    ASSERT_NO_FATAL_FAILURE(generate(kExamples / "multicenter.kvd"));
+    ASSERT_NO_FATAL_FAILURE(generateFrom(kExamples / "multicenter.kvd"));
     window->setProgressDelay(std::chrono::milliseconds(0));
     files.choices = {file("bericht.pdf"), file("bericht.txt")};
     const ProgressWatch watch;
